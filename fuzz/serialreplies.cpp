@@ -2,7 +2,8 @@
 // size its first byte gives, read by the worker's reply reader as a command
 // reply (the handshake and upload readings take it too), then through the
 // sender's parsing. Every reply must give exactly one outcome, and the reader
-// never keeps more than its bound.
+// never keeps more than its bound; a command reply cut at the bound has the
+// rest of its line dropped, up to the newline or the end of the input.
 #include "fuzzInput.h"
 
 #include "printer/CUsbCommandSender.h"
@@ -22,6 +23,7 @@ public:
     ChunkedPort(const QByteArray& bytes, int chunk) : m_bytes(bytes), m_chunk(chunk) { open(ReadOnly); }
 
     bool isSequential() const override { return true; }
+    qint64 consumed() const { return m_read; }
     qint64 bytesAvailable() const override { return m_arrived - m_read + QIODevice::bytesAvailable(); }
     bool waitForReadyRead(int) override
     {
@@ -73,6 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         reply = CUsbSendThread::readReply(port, 0, kind, &got);
         if (got == reply.isEmpty() || reply.size() > CUsbSendThread::kMaxReplyBytes)
             std::abort();
+        if (kind == CUsbSendThread::ReplyKind::Command && CUsbSendThread::overBound(reply)) {
+            const bool lineEnded = CUsbSendThread::skipRestOfLine(port, 0, [] { return false; });
+            if (lineEnded != input.mid(reply.size()).contains('\n') || (!lineEnded && port.consumed() != input.size()))
+                std::abort();
+        }
     }
     CUsbSendThread worker{QString()};
     Sender sender(&worker);

@@ -887,46 +887,6 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
-        <source>The printer refused the connection: %1 was not sent.</source>
-        <translation>Der Drucker hat die Verbindung abgelehnt: %1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
-        <source>The printer closed the connection: %1 was not sent.</source>
-        <translation>Der Drucker hat die Verbindung geschlossen: %1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
-        <source>The printer&apos;s address was not found: %1 was not sent.</source>
-        <translation>Die Adresse des Druckers wurde nicht gefunden: %1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>Der Drucker nimmt keine Daten mehr an: %1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
-        <source>The connection to the printer failed (%1): %2 was not sent.</source>
-        <translation>Die Verbindung zum Drucker ist fehlgeschlagen (%1): %2 wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
-        <source>The printer answered out of protocol: %1 was not sent.</source>
-        <translation>Der Drucker hat außerhalb des Protokolls geantwortet: %1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
-        <source>The printer refused the file %1.</source>
-        <translation>Der Drucker hat die Datei %1 abgelehnt.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>The printer ended the upload early: %1 was not sent.</source>
-        <translation>Der Drucker hat die Übertragung vorzeitig beendet: %1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="351"/>
         <source>The upload of %1 was cancelled.</source>
         <translation>Die Übertragung von %1 wurde abgebrochen.</translation>
@@ -935,12 +895,6 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Datei &lt;b&gt;%1&lt;/b&gt; wird gesendet...</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
-        <source>Error reading %1</source>
-        <translation>Fehler beim Lesen von %1</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1238,11 @@ Gefundene Teile: %1.</translation>
         <source>Disconnected</source>
         <translation>Getrennt</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
+        <source>Reply longer than %1 bytes</source>
+        <translation>Antwort länger als %1 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1294,41 +1253,14 @@ Gefundene Teile: %1.</translation>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>Der Drucker nimmt keine Daten mehr an: %1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
-        <source>The printer did not answer in time: %1 was not sent.</source>
-        <translation>Der Drucker hat nicht rechtzeitig geantwortet: %1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>Ungültiger Dateiname: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
-        <source>Error reading %1</source>
-        <translation>Fehler beim Lesen von %1</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>Die Schnittstelle %1 ist nicht mehr vorhanden.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
-        <source>The printer refused the file %1: a line was rejected %2 times.</source>
-        <translation>Der Drucker hat die Datei %1 abgelehnt: eine Zeile wurde %2-mal zurückgewiesen.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
-        <source>The printer refused the file %1.</source>
-        <translation>Der Drucker hat die Datei %1 abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -2580,8 +2512,8 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="345"/>
-        <source>Paused </source>
-        <translation>Angehalten </translation>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="569"/>
@@ -3674,6 +3606,64 @@ Grobe Qualität</translation>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
         <translation>Verschiebung Z (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>UploadFailure</name>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="6"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>Der Drucker hat die Verbindung abgelehnt: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="7"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>Der Drucker hat die Verbindung geschlossen: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="8"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>Die Adresse des Druckers wurde nicht gefunden: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="9"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>Die Verbindung zum Drucker ist fehlgeschlagen (%1): %2 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="10"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>Der Drucker nimmt keine Daten mehr an: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="11"/>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>Der Drucker hat nicht rechtzeitig geantwortet: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="12"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>Der Drucker hat außerhalb des Protokolls geantwortet: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="13"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>Der Drucker hat die Übertragung vorzeitig beendet: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="14"/>
+        <source>The printer refused the file %1.</source>
+        <translation>Der Drucker hat die Datei %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="15"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>Der Drucker hat die Datei %1 abgelehnt: eine Zeile wurde %2-mal zurückgewiesen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="16"/>
+        <source>The file could not be read: %1 was not sent.</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1 wurde nicht gesendet.</translation>
     </message>
 </context>
 <context>

@@ -887,46 +887,6 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
-        <source>The printer refused the connection: %1 was not sent.</source>
-        <translation>La impresora rechazó la conexión: %1 no se envió.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
-        <source>The printer closed the connection: %1 was not sent.</source>
-        <translation>La impresora cerró la conexión: %1 no se envió.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
-        <source>The printer&apos;s address was not found: %1 was not sent.</source>
-        <translation>No se encontró la dirección de la impresora: %1 no se envió.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>La impresora dejó de aceptar datos: %1 no se envió.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
-        <source>The connection to the printer failed (%1): %2 was not sent.</source>
-        <translation>Falló la conexión con la impresora (%1): %2 no se envió.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
-        <source>The printer answered out of protocol: %1 was not sent.</source>
-        <translation>La impresora respondió fuera del protocolo: %1 no se envió.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
-        <source>The printer refused the file %1.</source>
-        <translation>La impresora rechazó el archivo %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>The printer ended the upload early: %1 was not sent.</source>
-        <translation>La impresora terminó la transferencia antes de tiempo: %1 no se envió.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="351"/>
         <source>The upload of %1 was cancelled.</source>
         <translation>Se canceló la transferencia de %1.</translation>
@@ -935,12 +895,6 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Enviando el archivo &lt;b&gt;%1&lt;/b&gt;...</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
-        <source>Error reading %1</source>
-        <translation>Error al leer %1</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1238,11 @@ Piezas encontradas: %1.</translation>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
+        <source>Reply longer than %1 bytes</source>
+        <translation>Respuesta de más de %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1294,41 +1253,14 @@ Piezas encontradas: %1.</translation>
         <translation>Error de conexión.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>La impresora dejó de aceptar datos: %1 no se envió.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
-        <source>The printer did not answer in time: %1 was not sent.</source>
-        <translation>La impresora no respondió a tiempo: %1 no se envió.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>Nombre de archivo no válido: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
-        <source>Error reading %1</source>
-        <translation>Error al leer %1</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>El puerto %1 ya no está disponible.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
-        <source>The printer refused the file %1: a line was rejected %2 times.</source>
-        <translation>La impresora rechazó el archivo %1: una línea fue rechazada %2 veces.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
-        <source>The printer refused the file %1.</source>
-        <translation>La impresora rechazó el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -2580,8 +2512,8 @@ Do you want to save them before quitting?</source>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="345"/>
-        <source>Paused </source>
-        <translation>En pausa </translation>
+        <source>Paused</source>
+        <translation>En pausa</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="569"/>
@@ -3674,6 +3606,64 @@ Calidad gruesa</translation>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
         <translation>Desplazamiento Z (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>UploadFailure</name>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="6"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>La impresora rechazó la conexión: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="7"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>La impresora cerró la conexión: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="8"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>No se encontró la dirección de la impresora: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="9"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>Falló la conexión con la impresora (%1): %2 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="10"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>La impresora dejó de aceptar datos: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="11"/>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>La impresora no respondió a tiempo: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="12"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>La impresora respondió fuera del protocolo: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="13"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>La impresora terminó la transferencia antes de tiempo: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="14"/>
+        <source>The printer refused the file %1.</source>
+        <translation>La impresora rechazó el archivo %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="15"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>La impresora rechazó el archivo %1: una línea fue rechazada %2 veces.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="16"/>
+        <source>The file could not be read: %1 was not sent.</source>
+        <translation>No se pudo leer el archivo: %1 no se envió.</translation>
     </message>
 </context>
 <context>

@@ -887,46 +887,6 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
-        <source>The printer refused the connection: %1 was not sent.</source>
-        <translation>L&apos;imprimante a refusé la connexion : %1 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
-        <source>The printer closed the connection: %1 was not sent.</source>
-        <translation>L&apos;imprimante a fermé la connexion : %1 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
-        <source>The printer&apos;s address was not found: %1 was not sent.</source>
-        <translation>L&apos;adresse de l&apos;imprimante est introuvable : %1 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>L&apos;imprimante n&apos;accepte plus de données : %1 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
-        <source>The connection to the printer failed (%1): %2 was not sent.</source>
-        <translation>La connexion à l&apos;imprimante a échoué (%1) : %2 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
-        <source>The printer answered out of protocol: %1 was not sent.</source>
-        <translation>L&apos;imprimante a répondu hors protocole : %1 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
-        <source>The printer refused the file %1.</source>
-        <translation>L&apos;imprimante a refusé le fichier %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>The printer ended the upload early: %1 was not sent.</source>
-        <translation>L&apos;imprimante a mis fin au transfert trop tôt : %1 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="351"/>
         <source>The upload of %1 was cancelled.</source>
         <translation>Le transfert de %1 a été annulé.</translation>
@@ -935,12 +895,6 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Envoi du fichier &lt;b&gt;%1&lt;/b&gt;...</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
-        <source>Error reading %1</source>
-        <translation>Erreur de lecture de %1</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1238,11 @@ Pièces trouvées : %1.</translation>
         <source>Disconnected</source>
         <translation>Déconnecté</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
+        <source>Reply longer than %1 bytes</source>
+        <translation>Réponse de plus de %1 octets</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1294,41 +1253,14 @@ Pièces trouvées : %1.</translation>
         <translation>Échec de la connexion.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>L&apos;imprimante n&apos;accepte plus de données : %1 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
-        <source>The printer did not answer in time: %1 was not sent.</source>
-        <translation>L&apos;imprimante n&apos;a pas répondu à temps : %1 n&apos;a pas été envoyé.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>Nom de fichier non valide : %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
-        <source>Error reading %1</source>
-        <translation>Erreur de lecture de %1</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>Le port %1 n&apos;est plus disponible.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
-        <source>The printer refused the file %1: a line was rejected %2 times.</source>
-        <translation>L&apos;imprimante a refusé le fichier %1 : une ligne a été rejetée %2 fois.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
-        <source>The printer refused the file %1.</source>
-        <translation>L&apos;imprimante a refusé le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -2580,8 +2512,8 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="345"/>
-        <source>Paused </source>
-        <translation>En pause </translation>
+        <source>Paused</source>
+        <translation>En pause</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="569"/>
@@ -3674,6 +3606,64 @@ Qualité grossière</translation>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
         <translation>Déplacement Z (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>UploadFailure</name>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="6"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>L&apos;imprimante a refusé la connexion : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="7"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>L&apos;imprimante a fermé la connexion : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="8"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>L&apos;adresse de l&apos;imprimante est introuvable : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="9"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>La connexion à l&apos;imprimante a échoué (%1) : %2 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="10"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>L&apos;imprimante n&apos;accepte plus de données : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="11"/>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>L&apos;imprimante n&apos;a pas répondu à temps : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="12"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>L&apos;imprimante a répondu hors protocole : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="13"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>L&apos;imprimante a mis fin au transfert trop tôt : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="14"/>
+        <source>The printer refused the file %1.</source>
+        <translation>L&apos;imprimante a refusé le fichier %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="15"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>L&apos;imprimante a refusé le fichier %1 : une ligne a été rejetée %2 fois.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="16"/>
+        <source>The file could not be read: %1 was not sent.</source>
+        <translation>Le fichier n&apos;a pas pu être lu : %1 n&apos;a pas été envoyé.</translation>
     </message>
 </context>
 <context>

@@ -887,46 +887,6 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
-        <source>The printer refused the connection: %1 was not sent.</source>
-        <translation>La stampante ha rifiutato la connessione: %1 non è stato inviato.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
-        <source>The printer closed the connection: %1 was not sent.</source>
-        <translation>La stampante ha chiuso la connessione: %1 non è stato inviato.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
-        <source>The printer&apos;s address was not found: %1 was not sent.</source>
-        <translation>L&apos;indirizzo della stampante non è stato trovato: %1 non è stato inviato.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>La stampante non accetta più dati: %1 non è stato inviato.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
-        <source>The connection to the printer failed (%1): %2 was not sent.</source>
-        <translation>La connessione alla stampante non è riuscita (%1): %2 non è stato inviato.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
-        <source>The printer answered out of protocol: %1 was not sent.</source>
-        <translation>La stampante ha risposto fuori protocollo: %1 non è stato inviato.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
-        <source>The printer refused the file %1.</source>
-        <translation>La stampante ha rifiutato il file %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>The printer ended the upload early: %1 was not sent.</source>
-        <translation>La stampante ha terminato il trasferimento in anticipo: %1 non è stato inviato.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="351"/>
         <source>The upload of %1 was cancelled.</source>
         <translation>Il trasferimento di %1 è stato annullato.</translation>
@@ -935,12 +895,6 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Invio del file &lt;b&gt;%1&lt;/b&gt;...</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
-        <source>Error reading %1</source>
-        <translation>Errore di lettura di %1</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1238,11 @@ Parti trovate: %1.</translation>
         <source>Disconnected</source>
         <translation>Disconnesso</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
+        <source>Reply longer than %1 bytes</source>
+        <translation>Risposta più lunga di %1 byte</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1294,41 +1253,14 @@ Parti trovate: %1.</translation>
         <translation>Connessione non riuscita.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>La stampante non accetta più dati: %1 non è stato inviato.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
-        <source>The printer did not answer in time: %1 was not sent.</source>
-        <translation>La stampante non ha risposto in tempo: %1 non è stato inviato.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>Nome file non valido: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
-        <source>Error reading %1</source>
-        <translation>Errore di lettura di %1</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>La porta %1 non è più disponibile.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
-        <source>The printer refused the file %1: a line was rejected %2 times.</source>
-        <translation>La stampante ha rifiutato il file %1: una riga è stata respinta %2 volte.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
-        <source>The printer refused the file %1.</source>
-        <translation>La stampante ha rifiutato il file %1.</translation>
     </message>
 </context>
 <context>
@@ -2580,8 +2512,8 @@ Salvarle prima di uscire?</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="345"/>
-        <source>Paused </source>
-        <translation>In pausa </translation>
+        <source>Paused</source>
+        <translation>In pausa</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="569"/>
@@ -3674,6 +3606,64 @@ Qualità grossolana</translation>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
         <translation>Spostamento Z (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>UploadFailure</name>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="6"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>La stampante ha rifiutato la connessione: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="7"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>La stampante ha chiuso la connessione: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="8"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>L&apos;indirizzo della stampante non è stato trovato: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="9"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>La connessione alla stampante non è riuscita (%1): %2 non è stato inviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="10"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>La stampante non accetta più dati: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="11"/>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>La stampante non ha risposto in tempo: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="12"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>La stampante ha risposto fuori protocollo: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="13"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>La stampante ha terminato il trasferimento in anticipo: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="14"/>
+        <source>The printer refused the file %1.</source>
+        <translation>La stampante ha rifiutato il file %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="15"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>La stampante ha rifiutato il file %1: una riga è stata respinta %2 volte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="16"/>
+        <source>The file could not be read: %1 was not sent.</source>
+        <translation>Impossibile leggere il file: %1 non è stato inviato.</translation>
     </message>
 </context>
 <context>

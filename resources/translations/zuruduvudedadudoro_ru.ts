@@ -887,46 +887,6 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
-        <source>The printer refused the connection: %1 was not sent.</source>
-        <translation>Принтер отклонил соединение: %1 не отправлен.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
-        <source>The printer closed the connection: %1 was not sent.</source>
-        <translation>Принтер закрыл соединение: %1 не отправлен.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
-        <source>The printer&apos;s address was not found: %1 was not sent.</source>
-        <translation>Адрес принтера не найден: %1 не отправлен.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>Принтер перестал принимать данные: %1 не отправлен.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
-        <source>The connection to the printer failed (%1): %2 was not sent.</source>
-        <translation>Сбой соединения с принтером (%1): %2 не отправлен.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
-        <source>The printer answered out of protocol: %1 was not sent.</source>
-        <translation>Принтер ответил с нарушением протокола: %1 не отправлен.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
-        <source>The printer refused the file %1.</source>
-        <translation>Принтер отклонил файл %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>The printer ended the upload early: %1 was not sent.</source>
-        <translation>Принтер преждевременно завершил передачу: %1 не отправлен.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="351"/>
         <source>The upload of %1 was cancelled.</source>
         <translation>Передача %1 отменена.</translation>
@@ -935,12 +895,6 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Отправка файла &lt;b&gt;%1&lt;/b&gt;...</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
-        <source>Error reading %1</source>
-        <translation>Ошибка чтения %1</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1238,11 @@ Filament Info: %3</source>
         <source>Disconnected</source>
         <translation>Отключено</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
+        <source>Reply longer than %1 bytes</source>
+        <translation>Ответ длиннее %1 байт</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1294,41 +1253,14 @@ Filament Info: %3</source>
         <translation>Не удалось подключиться.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
-        <source>The printer stopped taking data: %1 was not sent.</source>
-        <translation>Принтер перестал принимать данные: %1 не отправлен.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
-        <source>The printer did not answer in time: %1 was not sent.</source>
-        <translation>Принтер не ответил вовремя: %1 не отправлен.</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>Неверное имя файла: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
-        <source>Error reading %1</source>
-        <translation>Ошибка чтения %1</translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>Порт %1 больше недоступен.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
-        <source>The printer refused the file %1: a line was rejected %2 times.</source>
-        <translation>Принтер отклонил файл %1: строка отклонена %2 раз.</translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
-        <source>The printer refused the file %1.</source>
-        <translation>Принтер отклонил файл %1.</translation>
     </message>
 </context>
 <context>
@@ -2580,8 +2512,8 @@ Do you want to save them before quitting?</source>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="345"/>
-        <source>Paused </source>
-        <translation>Приостановлено </translation>
+        <source>Paused</source>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="569"/>
@@ -3674,6 +3606,64 @@ Qualité Grossière</source>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
         <translation>Смещение Z (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>UploadFailure</name>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="6"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>Принтер отклонил соединение: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="7"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>Принтер закрыл соединение: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="8"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>Адрес принтера не найден: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="9"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>Сбой соединения с принтером (%1): %2 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="10"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>Принтер перестал принимать данные: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="11"/>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>Принтер не ответил вовремя: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="12"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>Принтер ответил с нарушением протокола: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="13"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>Принтер преждевременно завершил передачу: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="14"/>
+        <source>The printer refused the file %1.</source>
+        <translation>Принтер отклонил файл %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="15"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>Принтер отклонил файл %1: строка отклонена %2 раз.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/UploadFailure.cpp" line="16"/>
+        <source>The file could not be read: %1 was not sent.</source>
+        <translation>Не удалось прочитать файл: %1 не отправлен.</translation>
     </message>
 </context>
 <context>

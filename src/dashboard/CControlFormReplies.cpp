@@ -6,6 +6,7 @@
 #include "dashboard/CPreheatControl.h"
 #include "dashboard/CSpeedControl.h"
 #include "dashboard/CTemperatureControl.h"
+#include "printer/NoTemperature.h"
 #include "ui_controlForm.h"
 
 #include <QDebug>
@@ -120,7 +121,7 @@ void CControlForm::responseGetTemperature(float T1, float T2, float T3, bool bHe
         bool heating;
     } tools[] = {{m_pPreheatLeft, T1, bHeater1}, {m_pPreheatRight, T2, bHeater2}, {m_pPreheatBed, T3, bHeater3}};
     for (const auto& tool : tools) {
-        if (tool.T == -273.0f)
+        if (tool.T == kNoTemperature)
             continue;
         tool.panel->setHeating(tool.heating);
         tool.panel->setCurrentTemperature(tool.T);
@@ -144,7 +145,7 @@ void CControlForm::responseDashboardState(bool bOk, bool bPrintingDelayed, int, 
         float T;
     } tools[] = {{m_pTemperatureLeft, T1}, {m_pTemperatureRight, T2}, {m_pTemperatureBed, T3}};
     for (const auto& tool : tools)
-        if (tool.T != -273.0f)
+        if (tool.T != kNoTemperature)
             tool.panel->setCurrentTemperature(tool.T);
     if (m_state.stopLocked(iTimeRemains))
         ui->pushButtonStop->setEnabled(false);
@@ -188,16 +189,16 @@ void CControlForm::responsePreheatNozzle(bool)
 
 void CControlForm::applyPreheatTargets(float T0, float T1, float T_abs, float T_pla)
 {
-    if (T0 != -273.0f)
+    if (T0 != kNoTemperature)
         m_pPreheatLeft->setPreheatTemperature(T0);
-    if (T1 != -273.0f)
+    if (T1 != kNoTemperature)
         m_pPreheatRight->setPreheatTemperature(T1);
-    if (T_abs != -273.0f) {
+    if (T_abs != kNoTemperature) {
         m_fBedPreheatAbs = T_abs;
         if (ui->pushButtonABS->isChecked())
             m_pPreheatBed->setPreheatTemperature(T_abs);
     }
-    if (T_pla != -273.0f) {
+    if (T_pla != kNoTemperature) {
         m_fBedPreheatPla = T_pla;
         if (ui->pushButtonPLA->isChecked())
             m_pPreheatBed->setPreheatTemperature(T_pla);

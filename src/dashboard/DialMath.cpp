@@ -1,5 +1,7 @@
 #include "dashboard/DialMath.h"
 
+#include "printer/NoTemperature.h"
+
 #include <QConicalGradient>
 
 #include <cmath>
@@ -155,7 +157,7 @@ Settling settle(Settling state, int reading)
 
 std::optional<int> temperatureReading(float celsius)
 {
-    if (!(celsius >= -273.15f && celsius < kHottestReading))
+    if (!(celsius > kNoTemperature && celsius < kHottestReading))
         return std::nullopt;
     return int(celsius);
 }

@@ -59,7 +59,7 @@ struct Settling
 Settling settle(Settling state, int reading);
 
 // Temperature readings: whole degrees, or none for a reading no printer can
-// make (not a number, below absolute zero, or kHottestReading and above).
+// make (not a number, kNoTemperature and below, or kHottestReading and above).
 constexpr float kHottestReading = 1000.0f;
 std::optional<int> temperatureReading(float celsius);
 // A reading as a dial writes it: a dash for none.

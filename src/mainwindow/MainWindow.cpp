@@ -74,6 +74,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     m_pPrinterController = new CPrinterController(nullptr);
     m_pPrinterController->setDialogWindow(this);
     connect(m_pPrinterController, &CPrinterController::ConnectionEstablished, this, &MainWindow::connectionEstablished);
+    // A connect still unanswered counts as a link: the cable one waits.
+    connect(m_pPrinterController, &CPrinterController::Connecting, ui->actionCable,
+            [this] { ui->actionCable->setEnabled(false); });
     createDocks();
     updateGuiAfterChangePreference();
     workspace()->setScene(m_pScene);

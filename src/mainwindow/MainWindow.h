@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WriteFailure.h"
+#include "printer/CSendFileMainForm.h"
 #include "profiles/settingsLimits.h"
 #include "view/CoarseMesh.h"
 
@@ -267,9 +268,10 @@ private:
     static QString irregularFileText(const QString& file);
     // A window's dialog: number fields follow the number locale.
     void prepareDialog(QDialog* dialog) const;
-    // The printer dialogs: no parent, connections for exec() only.
+    // The printer dialogs: they belong to the window; their connections last
+    // for exec() only.
     void runConnectionDialog(bool bWifi);
-    void runSendDialog(int fileType, const QString& fileName);
+    void runSendDialog(CSendFileMainForm::FileType fileType, const QString& fileName);
 
     QString windowSettingsPath() const;
     bool saveWindowSettings(WriteFailure* failure = nullptr);

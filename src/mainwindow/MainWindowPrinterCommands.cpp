@@ -49,6 +49,9 @@ void MainWindow::runConnectionDialog(bool bWifi)
     dialog->exec();
     for (const QMetaObject::Connection& link : links)
         disconnect(link);
+    // A connect left unanswered ends with its dialog.
+    if (bWifi)
+        printer->endPendingConnect();
     // The dialog hands its address and login over as it goes.
     delete dialog;
     WriteFailure failure;
@@ -111,7 +114,7 @@ void MainWindow::hideControlFormTimeout()
     m_pDashboardButton->setVisible(true);
 }
 
-void MainWindow::runSendDialog(int fileType, const QString& fileName)
+void MainWindow::runSendDialog(CSendFileMainForm::FileType fileType, const QString& fileName)
 {
     auto* dialog = new CSendFileMainForm(m_pProfile->m_PreferenceSettings.UsingStyle, fileType, fileName, this);
     // Without parts or a G-code of them, "Current Parts" would name nothing.

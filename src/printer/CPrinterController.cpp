@@ -27,12 +27,12 @@ QString CPrinterController::printerHost()
     return CGlobalSettings::useSshConnection ? CGlobalSettings::IPR : CGlobalSettings::IP;
 }
 
-void CPrinterController::connectToPrinter(QString sUID, QString sPassword, bool bWifi, bool)
+void CPrinterController::connectToPrinter(QString sUID, QString sPassword, bool bWifi, bool bConnect)
 {
     m_sUID = sUID;
     m_sPassword = sPassword;
     if (bWifi)
-        connectNet();
+        connectNet(bConnect);
     else
         connectSerial();
 }
@@ -50,32 +50,33 @@ void CPrinterController::detachController()
     disconnect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
 }
 
-void CPrinterController::connectNet()
+void CPrinterController::connectNet(bool bConnect)
 {
+    if (m_pUsbThread)
+        closeSerial();
     if (m_pRpcController) {
-        detachController();
-        delete m_pRpcController;
-        m_pRpcController = nullptr;
-        emit ConnectionEstablished(true, false, tr("Disconnected"));
+        // A second Connect while the first is still answered keeps that attempt.
+        if (!(m_bNetPending && bConnect))
+            closeNet();
         return;
     }
     g_problemCode = 0;
     m_pRpcController = newController();
+    m_bNetPending = true;
     connect(m_pRpcController, &CRpcController::Connected, this, &CPrinterController::connectionEstablished);
     connect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
     m_pRpcController->connectNet(printerHost(), CGlobalSettings::getRemoteControlPort());
+    emit Connecting();
 }
 
 void CPrinterController::connectSerial()
 {
     if (m_pUsbThread) {
-        delete m_pRpcController;
-        m_pRpcController = nullptr;
-        delete m_pUsbThread;
-        m_pUsbThread = nullptr;
-        emit ConnectionEstablished(false, false, tr("Disconnected"));
+        closeSerial();
         return;
     }
+    if (m_pRpcController)
+        closeNet();
     m_pUsbThread = new CUsbSendThread();
     if (!m_pUsbThread->hasPort()) {
         delete m_pUsbThread;
@@ -90,8 +91,33 @@ void CPrinterController::connectSerial()
     emit ConnectionEstablished(false, true, tr("Connected to: %1").arg(m_pUsbThread->portName()));
 }
 
+void CPrinterController::closeNet()
+{
+    detachController();
+    delete m_pRpcController;
+    m_pRpcController = nullptr;
+    m_bNetPending = false;
+    emit ConnectionEstablished(true, false, tr("Disconnected"));
+}
+
+void CPrinterController::closeSerial()
+{
+    delete m_pRpcController;
+    m_pRpcController = nullptr;
+    delete m_pUsbThread;
+    m_pUsbThread = nullptr;
+    emit ConnectionEstablished(false, false, tr("Disconnected"));
+}
+
+void CPrinterController::endPendingConnect()
+{
+    if (m_bNetPending)
+        closeNet();
+}
+
 void CPrinterController::connectionEstablished(bool bConnect, int iCode)
 {
+    m_bNetPending = false;
     // A refused login ends the link at once instead of reporting it open.
     if (bConnect && iCode == 2) {
         g_problemCode = 2;

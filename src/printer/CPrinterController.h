@@ -27,6 +27,8 @@ public:
     void setDialogWindow(QWidget* window) { m_pDialogWindow = window; }
 
 signals:
+    // A network connect has started; its outcome comes with ConnectionEstablished.
+    void Connecting();
     void ConnectionEstablished(bool bWifi, bool bConnect, QString statStr);
     void WifiConnectionProblem(int iCode);
     void FileHadSent();
@@ -36,10 +38,16 @@ public slots:
     void sendFileToPrinter(bool bGCode, QString fileName);
     void connectionEstablished(bool bConnect, int iCode);
     void onDisconnected();
+    // Ends a network connect that has not been answered yet; an open link stays.
+    void endPendingConnect();
 
 private:
-    void connectNet();
+    // One link at a time: a connect of one kind first ends a link of the
+    // other kind, open or still connecting.
+    void connectNet(bool bConnect);
     void connectSerial();
+    void closeNet();
+    void closeSerial();
     CRpcController* newController();
     void detachController();
     // The link ended from inside one of its own signals: its objects go once
@@ -54,6 +62,8 @@ private:
 
     CUsbSendThread* m_pUsbThread = nullptr;
     CRpcController* m_pRpcController = nullptr;
+    // The network controller has not reported its first outcome yet.
+    bool m_bNetPending = false;
     QString m_sUID;
     QString m_sPassword;
     QPointer<CSendFileForm> m_pSendForm; // while sendFileToPrinter runs its dialog

@@ -3,13 +3,13 @@
 #include "app/CGlobalSettings.h"
 #include "printer/CNetCommandSender.h"
 #include "printer/CUsbCommandSender.h"
+#include "printer/NoTemperature.h"
 #include "printer/printerLog.h"
 
 #include <utility>
 
 namespace {
 
-constexpr float kNoTemperature = -273.0f;
 const QVariantMap kOk{{"ok", true}};
 const QVariantMap kZeroLed{{"red", 0}, {"green", 0}, {"blue", 0}};
 

@@ -45,9 +45,7 @@ CSendFileMainForm::CSendFileMainForm(bool bUseStyle, int fileType, const QString
         ui->labelLegend->setText(tr("G-Code File:"));
         m_bGCode = true;
     }
-    // Nothing to send while no file is named.
-    connect(ui->lineEditOpenFile, &QLineEdit::textChanged, this,
-            [this](const QString& name) { ui->pushButtonSend->setEnabled(!name.isEmpty()); });
+    connect(ui->lineEditOpenFile, &QLineEdit::textChanged, this, &CSendFileMainForm::updateSendButton);
     onBrowseFile();
     connect(ui->pushButtonExit, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->checkBox, &QCheckBox::clicked, this, &CSendFileMainForm::onBrowseFile);
@@ -79,6 +77,13 @@ void CSendFileMainForm::onBrowseFile()
     ui->lineEditOpenFile->setVisible(browse);
     ui->labelCurrentFile->setVisible(!browse);
     ui->lineEditOpenFile->setText(browse ? QString() : m_sFilePath);
+    updateSendButton();
+}
+
+// Nothing to send while no file is named.
+void CSendFileMainForm::updateSendButton()
+{
+    ui->pushButtonSend->setEnabled(!ui->lineEditOpenFile->text().isEmpty());
 }
 
 void CSendFileMainForm::onOpenFile()

@@ -44,6 +44,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void updateSendButton();
+
     Ui::sendFileMainForm* ui;
     QString m_sFilePath;
     bool m_bGCode = false;

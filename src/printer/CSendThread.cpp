@@ -179,24 +179,20 @@ QString CSendThread::uploadName() const
 
 QString CSendThread::linkFailureText(QAbstractSocket::SocketError error) const
 {
-    const QString name = uploadName();
     switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return tr("The printer refused the connection: %1 was not sent.").arg(name);
-    case QAbstractSocket::RemoteHostClosedError:
-        return tr("The printer closed the connection: %1 was not sent.").arg(name);
-    case QAbstractSocket::HostNotFoundError:
-        return tr("The printer's address was not found: %1 was not sent.").arg(name);
-    case QAbstractSocket::SocketTimeoutError: return tr("The printer stopped taking data: %1 was not sent.").arg(name);
+    case QAbstractSocket::ConnectionRefusedError: return failureText(UploadFailure::ConnectionRefused);
+    case QAbstractSocket::RemoteHostClosedError: return failureText(UploadFailure::ConnectionClosed);
+    case QAbstractSocket::HostNotFoundError: return failureText(UploadFailure::AddressNotFound);
+    case QAbstractSocket::SocketTimeoutError: return failureText(UploadFailure::StoppedTaking);
     default:
-        return tr("The connection to the printer failed (%1): %2 was not sent.")
-            .arg(m_socket ? m_socket->errorString() : QString(), name);
+        return UploadFailure::text(UploadFailure::ConnectionFailed, uploadName(),
+                                   m_socket ? m_socket->errorString() : QString());
     }
 }
 
-QString CSendThread::protocolErrorText() const
+QString CSendThread::failureText(UploadFailure::Reason reason) const
 {
-    return tr("The printer answered out of protocol: %1 was not sent.").arg(uploadName());
+    return UploadFailure::text(reason, uploadName());
 }
 
 // A failed link or a reply out of protocol ends the upload, failed.
@@ -299,7 +295,7 @@ void CSendThread::parseReply()
             return;
         if (taken == TransferFrame::Take::ProtocolError) {
             m_buffer.clear();
-            fail(protocolErrorText());
+            fail(failureText(UploadFailure::OutOfProtocol));
             return;
         }
         switch (frame.type) {
@@ -312,7 +308,7 @@ void CSendThread::parseReply()
             const qint64 offset = offsetOf(frame.payload);
             if (offset < 0) {
                 m_buffer.clear();
-                fail(protocolErrorText());
+                fail(failureText(UploadFailure::OutOfProtocol));
                 return;
             }
             m_fileOffset = offset;
@@ -326,14 +322,14 @@ void CSendThread::parseReply()
             emitStep();
             break;
         case kRefused:
-            emit SetText(tr("The printer refused the file %1.").arg(uploadName()));
+            emit SetText(failureText(UploadFailure::FileRefused));
             m_socket->close();
             end(Upload::Outcome::Failed);
             break;
         case kClose:
             // After the last frame the printer's close is its receipt.
             if (!m_closing)
-                emit SetText(tr("The printer ended the upload early: %1 was not sent.").arg(uploadName()));
+                emit SetText(failureText(UploadFailure::EndedEarly));
             m_socket->close();
             end(m_closing ? Upload::Outcome::Done : Upload::Outcome::Failed);
             break;
@@ -342,7 +338,7 @@ void CSendThread::parseReply()
             emitStep();
             break;
         case kPause:
-            emit SetText(QObject::tr("Paused "));
+            emit SetText(QObject::tr("Paused"));
             m_paused = true;
             m_pausedHere = false;
             m_stepWanted = false;
@@ -419,7 +415,7 @@ void CSendThread::stepItem()
 void CSendThread::failEntry(const QFileInfo& info)
 {
     sendControl(kCancel);
-    fail(tr("Error reading %1").arg(info.fileName()));
+    fail(UploadFailure::text(UploadFailure::FileUnreadable, info.fileName()));
 }
 
 // The frames may still sit in the socket buffers: the upload is done only once the
@@ -548,7 +544,7 @@ void CSendThread::stepData()
         // Unreadable, or shorter than announced: never tell the printer the file is whole.
         m_file.close();
         sendControl(kCancel);
-        emit SetText(tr("Error reading %1").arg(m_fileName));
+        emit SetText(UploadFailure::text(UploadFailure::FileUnreadable, m_fileName));
         if (m_socket)
             m_socket->close();
         m_failed = true;

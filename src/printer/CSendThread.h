@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printer/TransferFrame.h"
+#include "printer/UploadFailure.h"
 #include "printer/UploadOutcome.h"
 
 #include <QAbstractSocket>
@@ -84,7 +85,7 @@ private:
     QString uploadName() const;
     // What failed, in a sentence that names the file.
     QString linkFailureText(QAbstractSocket::SocketError error) const;
-    QString protocolErrorText() const;
+    QString failureText(UploadFailure::Reason reason) const;
     void end(Upload::Outcome outcome);
 
     bool m_paused = false;

@@ -155,7 +155,9 @@ void CUsbCommandSender::onResponseCommand(QByteArray result)
     const QString text = QString::fromLatin1(result.mid(from, zero < 0 ? -1 : zero - from));
     qCDebug(lcCommandSender).noquote() << "Remote host response:" << ('"' + text + '"');
     const QStringList fields = text.split(QLatin1Char(':'));
-    if (text.startsWith(QLatin1String("COMMAND:"))) {
+    if (CUsbSendThread::overBound(result)) {
+        finishReply(m_requestMethod, tr("Reply longer than %1 bytes").arg(CUsbSendThread::kMaxReplyBytes));
+    } else if (text.startsWith(QLatin1String("COMMAND:"))) {
         QVariantMap map;
         if (fields.size() < 4)
             finishReply(m_requestMethod, tr("Wrong response"));

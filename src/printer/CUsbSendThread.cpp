@@ -1,6 +1,7 @@
 #include "printer/CUsbSendThread.h"
 
 #include "app/LoopbackGuard.h"
+#include "printer/UploadFailure.h"
 #include "printer/printerLog.h"
 
 #include <QDeadlineTimer>
@@ -70,7 +71,7 @@ QByteArray replyStart(const QByteArray& bytes)
 // Reads what the port holds now, and a reply still arriving to its end as a
 // command reply would be read (within the collection bound, at most
 // kMaxReplyBytes); returns the start of it so stale bytes can be logged.
-QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing)
+QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing, const std::function<bool()>& stop)
 {
     using State = CUsbSendThread::ReplyState;
     port.waitForReadyRead(0);
@@ -89,6 +90,8 @@ QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing)
             break;
         bytes += port.read(CUsbSendThread::kMaxReplyBytes - bytes.size());
     }
+    if (bytes.size() >= CUsbSendThread::kMaxReplyBytes && !bytes.endsWith('\n'))
+        CUsbSendThread::skipRestOfLine(port, timing.collectMs, stop);
     return head;
 }
 
@@ -176,6 +179,22 @@ QByteArray CUsbSendThread::readReply(QIODevice& port, int firstWaitMs, ReplyKind
     return bytes;
 }
 
+bool CUsbSendThread::overBound(const QByteArray& reply)
+{
+    return reply.size() >= kMaxReplyBytes && !replyStart(reply).contains('\n');
+}
+
+bool CUsbSendThread::skipRestOfLine(QIODevice& port, int silenceMs, const std::function<bool()>& stop)
+{
+    for (;;) {
+        const QByteArray chunk = port.read(kMaxReplyBytes);
+        if (chunk.contains('\n'))
+            return true;
+        if (chunk.isEmpty() && (stop() || !port.waitForReadyRead(silenceMs)))
+            return false;
+    }
+}
+
 bool CUsbSendThread::openPort(QSerialPort& port)
 {
     port.setPortName(m_portName);
@@ -244,7 +263,7 @@ bool CUsbSendThread::probe(const QString& name)
     const int wait = timing().handshakeMs;
     bool found = false;
     if (openPort(port)) {
-        const QByteArray stale = drain(port, timing());
+        const QByteArray stale = drain(port, timing(), [] { return false; });
         if (!stale.isEmpty())
             qCDebug(lcUsbLink) << "Stale input before handshake:" << stale.left(64);
         bool got = false;
@@ -417,7 +436,8 @@ void CUsbSendThread::giveUp(bool portOpened)
 
 void CUsbSendThread::exchangeCommand(QSerialPort& port, int waitTimeout, const QByteArray& command)
 {
-    const QByteArray stale = drain(port, timing());
+    const auto stop = [&] { return quitRequested() || portGone(port); };
+    const QByteArray stale = drain(port, timing(), stop);
     if (!stale.isEmpty())
         qCDebug(lcUsbLink) << "Stale input dropped:" << stale.left(64);
     const auto now = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); };
@@ -433,6 +453,11 @@ void CUsbSendThread::exchangeCommand(QSerialPort& port, int waitTimeout, const Q
         emit Response(QStringLiteral("ERROR:Wait read response timeout %1").arg(now()));
         qCDebug(lcUsbLink) << "ERROR:Wait read response timeout";
         return;
+    }
+    // A reply over the bound is one failed request: its rest is not the next reply.
+    if (overBound(reply)) {
+        qCDebug(lcUsbLink) << "Reply over" << kMaxReplyBytes << "bytes dropped";
+        skipRestOfLine(port, timing().collectMs, stop);
     }
     emit ResponseCommand(reply);
 }
@@ -542,16 +567,16 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
     const auto writeTimeout = [&] {
         if (gone())
             return;
-        emit SetText(tr("The printer stopped taking data: %1 was not sent.").arg(name));
+        emit SetText(UploadFailure::text(UploadFailure::StoppedTaking, name));
         qCDebug(lcUsbLink) << "ERROR:Wait write request timeout";
     };
     const auto readTimeout = [&](const char* debugLine) {
         if (gone())
             return;
-        emit SetText(tr("The printer did not answer in time: %1 was not sent.").arg(name));
+        emit SetText(UploadFailure::text(UploadFailure::NoAnswer, name));
         qCDebug(lcUsbLink) << debugLine;
     };
-    const auto refused = [&] { emit SetText(tr("The printer refused the file %1.").arg(name)); };
+    const auto refused = [&] { emit SetText(UploadFailure::text(UploadFailure::FileRefused, name)); };
     if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')) || name.contains(QChar(0))
         || name.contains(QLatin1Char(':'))) {
         emit SetText(tr("Invalid file name: %1").arg(name));
@@ -562,7 +587,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
     QFile file(fileName);
     // Unbuffered, so a file cut short meanwhile is seen as short.
     if (!file.open(binary ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly)) {
-        emit SetText(tr("Error reading %1").arg(name));
+        emit SetText(UploadFailure::text(UploadFailure::FileUnreadable, name));
         endUpload(0, Upload::Outcome::Failed);
         return;
     }
@@ -608,7 +633,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             if (read <= 0) {
                 reachedEnd = read == 0 && done == total;
                 if (!reachedEnd)
-                    emit SetText(tr("Error reading %1").arg(name));
+                    emit SetText(UploadFailure::text(UploadFailure::FileUnreadable, name));
                 break;
             }
             line = binaryBodyLine(block.constData(), int(read));
@@ -617,7 +642,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             if (text.atEnd() || done == total) {
                 reachedEnd = done == total;
                 if (!reachedEnd)
-                    emit SetText(tr("Error reading %1").arg(name));
+                    emit SetText(UploadFailure::text(UploadFailure::FileUnreadable, name));
                 break;
             }
             line = textBodyLine(text.readLine());
@@ -652,8 +677,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             --repeatsLeft;
         }
         if (repeatsLeft == 0)
-            emit SetText(
-                tr("The printer refused the file %1: a line was rejected %2 times.").arg(name).arg(kLineTries));
+            emit SetText(UploadFailure::text(UploadFailure::LineRejected, name, QString::number(kLineTries)));
         QMutexLocker lock(&m_mutex);
         while (m_paused && !m_cancel && !m_quit)
             m_wake.wait(&m_mutex);

@@ -55,6 +55,12 @@ public:
     // Reads one reply: waits up to firstWaitMs for its first bytes, then as
     // replyState says, never longer than the collection bound.
     static QByteArray readReply(QIODevice& port, int firstWaitMs, ReplyKind kind, bool* gotBytes);
+    // A reply that readReply cut at the size bound inside its first line.
+    static bool overBound(const QByteArray& reply);
+    // Reads and drops the rest of a line cut at the size bound, so the next
+    // reply starts clean: true once its newline came; false after silenceMs
+    // without bytes, or when stop says so.
+    static bool skipRestOfLine(QIODevice& port, int silenceMs, const std::function<bool()>& stop);
 
     // Upload lines, newline included; the checksum is the xor of the hex text's bytes.
     static QByteArray textBodyLine(const QString& line);

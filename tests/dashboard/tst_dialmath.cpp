@@ -1,4 +1,5 @@
 #include "dashboard/DialMath.h"
+#include "printer/NoTemperature.h"
 
 #include <QtTest>
 
@@ -28,6 +29,8 @@ private slots:
     void preheatStep();
     void preheatHold();
     void settling();
+    void temperatureReading_data();
+    void temperatureReading();
 };
 
 void tst_dialmath::roundMenuSector_data()
@@ -261,6 +264,25 @@ void tst_dialmath::settling()
     QCOMPARE(s.settleCount, 0);
     s = settle(s, 100);
     QCOMPARE(s.target, 100);
+}
+
+// What the link reports for no reading is no temperature, and the dial shows a dash.
+void tst_dialmath::temperatureReading_data()
+{
+    QTest::addColumn<float>("celsius");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("the link's no-temperature") << kNoTemperature << QString("\u2013");
+    QTest::newRow("not a number") << float(std::nan("")) << QString("\u2013");
+    QTest::newRow("room") << 24.5f << QString("24");
+    QTest::newRow("below zero") << -12.0f << QString("-12");
+    QTest::newRow("hottest") << kHottestReading << QString("\u2013");
+}
+
+void tst_dialmath::temperatureReading()
+{
+    QFETCH(float, celsius);
+    QFETCH(QString, figure);
+    QCOMPARE(readingFigure(DialMath::temperatureReading(celsius)), figure);
 }
 
 QTEST_APPLESS_MAIN(tst_dialmath)

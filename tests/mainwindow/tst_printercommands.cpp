@@ -68,6 +68,7 @@ private slots:
     void networkLink_data();
     void networkLink();
     void cableLink();
+    void pendingConnectEndsWithItsDialog();
     void docks();
     void sendGCode();
     void sendWithoutPreparation();
@@ -297,6 +298,44 @@ void tst_printercommands::cableLink()
     QVERIFY(!CGlobalSettings::bUsbConnected);
     QVERIFY(ui->actionWifi->isEnabled());
     QVERIFY(!a.dashboardButton()->isVisible());
+}
+
+// A network connect still waiting for the printer greys Cable; closing its
+// dialog ends the attempt.
+void tst_printercommands::pendingConnectEndsWithItsDialog()
+{
+    QVERIFY(m_peer->fault("rpc", "hold", {{"method", "echo"}}));
+    bool clicked = false;
+    bool cableWhilePending = true;
+    driveModals([&](QWidget* modal) {
+        auto* form = qobject_cast<CConnectionForm*>(modal);
+        if (!form)
+            return false;
+        if (!clicked) {
+            clicked = true;
+            child<QLineEdit>(form, "lineEditIP")->setText("127.0.0.1");
+            clickLater(form, "pushButtonConnectWifi");
+            return false;
+        }
+        if (!rpcMethods(*m_peer).contains("echo"))
+            return false;
+        cableWhilePending = a.ui()->actionCable->isEnabled();
+        form->reject();
+        return true;
+    });
+    a.ui()->actionWifi->trigger();
+    QVERIFY(!cableWhilePending);
+    QVERIFY(!a.printer()->commandController());
+    QCOMPARE(linkStatus(), QString("Disconnected"));
+    QVERIFY(a.ui()->actionCable->isEnabled());
+    QVERIFY(!CGlobalSettings::bWifiConnected);
+    const auto closedByUs = [this] {
+        const QJsonArray events = m_peer->transcript("rpc");
+        return std::any_of(events.begin(), events.end(), [](const QJsonValue& e) {
+            return e.toObject().value("event").toString() == "disconnected";
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(closedByUs(), kWaitMs);
 }
 
 void tst_printercommands::docks()

@@ -196,6 +196,56 @@ private slots:
 
     // A login refused with "ok": false or with an error object ends the link at
     // once; the next Connect connects.
+    // One link at a time: a network connect still waiting for the login's
+    // answer counts as a link. Cable ends it first, a second Connect keeps
+    // it, and ending it (its dialog closed) leaves no link.
+    void oneLinkAtATime_data()
+    {
+        QTest::addColumn<QString>("second"); // "cable", "wifi" or "end"
+        QTest::addColumn<Signals>("events");
+        QTest::addColumn<QString>("left"); // the link that answers afterwards; empty for none
+        QTest::newRow("Cable while Wifi pending")
+            << "cable"
+            << Signals(
+                   {{"link", true, false, "Disconnected"}, {"link", false, true, "Connected to: " + m_peer->ttyPath()}})
+            << "serial";
+        QTest::newRow("Wifi twice") << "wifi" << Signals({{"link", true, true, "Connected"}}) << "net";
+        QTest::newRow("pending connect ended") << "end" << Signals({{"link", true, false, "Disconnected"}}) << "";
+    }
+    void oneLinkAtATime()
+    {
+        QFETCH(QString, second);
+        QFETCH(Signals, events);
+        QFETCH(QString, left);
+        QVERIFY(m_peer->fault("rpc", "hold", {{"method", "echo"}}));
+        CUsbSendThread::setPortProvider([tty = m_peer->ttyPath()] { return QStringList{tty}; });
+        CPrinterController controller;
+        Recorder recorder(controller);
+        QSignalSpy connecting(&controller, &CPrinterController::Connecting);
+        controller.connectToPrinter("uid", "secret", true, true);
+        QCOMPARE(connecting.count(), 1);
+        QVERIFY(waitFor([&] { return rpcRequestContains("\"echo\""); }));
+        if (second == "end")
+            controller.endPendingConnect();
+        else
+            controller.connectToPrinter("uid", "secret", second == "wifi", true);
+        QCOMPARE(connecting.count(), 1);
+        QCOMPARE(m_peer->control({{"cmd", "release"}, {"service", "rpc"}}).value("ok"), QJsonValue(true));
+        QVERIFY(waitFor([&] { return recorder.events.size() >= events.size(); }));
+        if (left != "net")
+            QVERIFY(waitFor([&] { return rpcEvent("disconnected"); }));
+        CRpcController* commands = controller.commandController();
+        QCOMPARE(!commands, left.isEmpty());
+        if (commands) {
+            QSignalSpy answered(commands, &CRpcController::ResponseGetTemperature);
+            const int serialBefore = serialLines().size();
+            commands->requestGetTemperature();
+            QVERIFY(answered.wait(kWaitMs));
+            QCOMPARE(serialLines().size() > serialBefore, left == "serial");
+        }
+        QCOMPARE(recorder.events, events);
+    }
+
     void aRefusedLoginEndsTheLinkAtOnce_data()
     {
         QTest::addColumn<QString>("fault");
@@ -353,19 +403,22 @@ private slots:
         QTest::newRow("reset after 1 of 3 MiB") << false << "reset"
                                                 << "" << (3 << 20) << closed;
         QTest::newRow("file removed") << false << ""
-                                      << "removed" << (1 << 20) << "Error reading part.gcode";
+                                      << "removed" << (1 << 20)
+                                      << "The file could not be read: part.gcode was not sent.";
         QTest::newRow("file shrunk") << false << "pause"
-                                     << "shrunk" << (8 << 20) << "Error reading part.gcode";
+                                     << "shrunk" << (8 << 20) << "The file could not be read: part.gcode was not sent.";
         QTest::newRow("serial start refused") << true << "refuse_start"
                                               << "" << 2048 << "The printer refused the file part.gcode.";
         QTest::newRow("serial cancel") << true << "cancel"
                                        << "" << 2048 << "Canceled.";
         QTest::newRow("serial silence") << true << "silence"
                                         << "" << 2048 << "The printer did not answer in time: part.gcode was not sent.";
-        QTest::newRow("serial file removed") << true << ""
-                                             << "removed" << 2048 << "Error reading part.gcode";
-        QTest::newRow("serial file shrunk") << true << "pace"
-                                            << "shrunk" << 8192 << "Error reading part.gcode";
+        QTest::newRow("serial file removed")
+            << true << ""
+            << "removed" << 2048 << "The file could not be read: part.gcode was not sent.";
+        QTest::newRow("serial file shrunk")
+            << true << "pace"
+            << "shrunk" << 8192 << "The file could not be read: part.gcode was not sent.";
     }
     void aFailedUploadStartsNoPrint()
     {

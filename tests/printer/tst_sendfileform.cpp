@@ -115,7 +115,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(label->text(), QString());
         button(form.get(), "pushButtonSend")->click();
-        QVERIFY(waitFor([&] { return status(form.get()) == "Paused "; }));
+        QVERIFY(waitFor([&] { return status(form.get()) == "Paused"; }));
         QVERIFY2(waitFor([&] { return label->text() == "0.0 b/s"; }),
                  qPrintable(label->text() + "/" + status(form.get())));
         form->uploadBytes(1536);
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 10000}}));
         auto big = netForm(true, path("big.gcode"));
         button(big.get(), "pushButtonSend")->click();
-        QVERIFY(waitFor([&] { return status(big.get()) == "Paused "; }));
+        QVERIFY(waitFor([&] { return status(big.get()) == "Paused"; }));
         button(big.get(), "pushButtonCancel")->click();
         // No second upload before this one has ended: it could be neither paused nor cancelled.
         QVERIFY(!button(big.get(), "pushButtonSend")->isEnabled());
@@ -295,7 +295,7 @@ private slots:
         auto form = netForm(true, path("big.gcode"));
         form->show();
         button(form.get(), "pushButtonSend")->click();
-        QVERIFY(waitFor([&] { return status(form.get()) == "Paused "; }));
+        QVERIFY(waitFor([&] { return status(form.get()) == "Paused"; }));
         form->close();
         form->close();
         QCOMPARE(form->windowTitle(), QString("Send ...closing..."));

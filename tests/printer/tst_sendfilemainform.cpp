@@ -168,6 +168,8 @@ private slots:
         if (boxShown)
             click(&form, "checkBox");
         QCOMPARE(child<QLineEdit>(&form, "lineEditOpenFile")->text(), QString());
+        // Nothing named yet: nothing to send.
+        QVERIFY(!child<QPushButton>(&form, "pushButtonSend")->isEnabled());
         click(&form, "pushButtonOpenFile");
         click(&form, "pushButtonSend");
         QCOMPARE(spy, QList<QList<QVariant>>({{false, firmware}}));

@@ -280,7 +280,7 @@ private slots:
         benchMode();
         QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 300}}));
         UploadRun run(port(), {path("f.bin")});
-        QVERIFY(waitFor([&] { return run.hasText("Paused "); }));
+        QVERIFY(waitFor([&] { return run.hasText("Paused"); }));
         run.control(0x18); // the printer's pause is not lifted here
         QVERIFY(run.waitFinished(transferMs));
         QCOMPARE(run.outcome, Upload::Outcome::Done);
@@ -381,7 +381,7 @@ private slots:
         const QString file = writeFile(path("f.bin"), patternBytes(16 << 20));
         QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 300}}));
         UploadRun run(port(), {file});
-        QVERIFY(waitFor([&] { return run.hasText("Paused "); }));
+        QVERIFY(waitFor([&] { return run.hasText("Paused"); }));
         QVERIFY(QFile::resize(file, 10000));
         QVERIFY(run.waitFinished());
         QCOMPARE(run.outcome, Upload::Outcome::Failed);
