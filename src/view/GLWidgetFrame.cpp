@@ -293,11 +293,7 @@ void GLWidget::drawRods(CPrintableObject* obj, RodBatch* rods, int first, int la
 
 bool GLWidget::isInsidePlatform(CPrintableObject* obj) const
 {
-    float x, y, sx, sy, sz;
-    obj->getPosition(&x, &y);
-    obj->getSize(&sx, &sy, &sz);
-    const float w = m_plate.width / 2, d = m_plate.depth / 2;
-    return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d || sz > m_plate.height);
+    return m_pScene && m_pScene->isInsidePlatform(obj);
 }
 
 void GLWidget::drawRodPreview()
