@@ -78,6 +78,9 @@ EngineRun Adapter::run(const QStringList& arguments)
     const bool centreIsZero = resolve(0, QStringLiteral("machine_center_is_zero"), &centred, 0) && centred.truth();
     const bool anyShifted = std::any_of(result.modelCopies.cbegin(), result.modelCopies.cend(),
                                         [](const ModelCopy& c) { return c.shifted; });
+    const double width = number(QStringLiteral("machine_width")), depth = number(QStringLiteral("machine_depth"));
+    const double originX = centreIsZero ? -width / 2 : 0, originY = centreIsZero ? -depth / 2 : 0;
+    result.plate = {originX, originY, originX + width, originY + depth};
     if (anyShifted && !centreIsZero) {
         result.shiftX = number(QStringLiteral("machine_width")) / 2;
         result.shiftY = number(QStringLiteral("machine_depth")) / 2;
