@@ -301,8 +301,13 @@ void tst_scene::adhesionAtTheEdges()
     const float edgeX = 112.5f - width / 2 - reach, edgeY = 101.5f - 10 - reach;
     const QPointF edges[] = {{edgeX, 0}, {-edgeX, 0}, {0, edgeY}, {0, -edgeY}};
     for (const QPointF& at : edges) {
-        const QPointF further = at + QPointF(at.x() > 0 ? 0.01 : at.x() < 0 ? -0.01 : 0,
-                                             at.y() > 0 ? 0.01 : at.y() < 0 ? -0.01 : 0);
+        const QPointF further = at
+                                + QPointF(at.x() > 0   ? 0.01
+                                          : at.x() < 0 ? -0.01
+                                                       : 0,
+                                          at.y() > 0   ? 0.01
+                                          : at.y() < 0 ? -0.01
+                                                       : 0);
         obj->setPosition(float(at.x()), float(at.y()), true);
         QVERIFY2(s.isInsidePlatform(obj.get()), qPrintable(QString("at %1, %2").arg(at.x()).arg(at.y())));
         obj->setPosition(float(further.x()), float(further.y()), true);

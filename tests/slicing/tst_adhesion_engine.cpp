@@ -97,15 +97,13 @@ void tst_adhesion_engine::atTheEdge_data()
     QTest::newRow("skirt") << int(AdhesionSkirt) << asSet << 100.0f << 2.96f;
     QTest::newRow("skirt lengthened around a small model") << int(AdhesionSkirt) << asSet << 10.0f << 3.48f;
     QTest::newRow("skirt around a wider first layer")
-        << int(AdhesionSkirt) << Settings([](baseSettings*, expertSettings* e) {
-               e->InitialLayerHorisontalExpansion = 0.3;
-           })
-        << 100.0f << 3.56f;
+        << int(AdhesionSkirt)
+        << Settings([](baseSettings*, expertSettings* e) { e->InitialLayerHorisontalExpansion = 0.3; }) << 100.0f
+        << 3.56f;
     QTest::newRow("brim") << int(AdhesionBrim) << asSet << 100.0f << 9.84f;
-    QTest::newRow("brim of wider lines")
-        << int(AdhesionBrim)
-        << Settings([](baseSettings*, expertSettings* e) { e->InitialLayerLineWidthFactor = 150; }) << 100.0f
-        << 11.4f;
+    QTest::newRow("brim of wider lines") << int(AdhesionBrim) << Settings([](baseSettings*, expertSettings* e) {
+        e->InitialLayerLineWidthFactor = 150;
+    }) << 100.0f << 11.4f;
     QTest::newRow("raft") << int(AdhesionRaft) << asSet << 100.0f << 4.68f;
     QTest::newRow("raft of a wider margin")
         << int(AdhesionRaft) << Settings([](baseSettings*, expertSettings* e) { e->ExtraMargin = 8; }) << 100.0f

@@ -744,9 +744,8 @@ void tst_slicer::refusedBeforeTheEngine_data()
     QTest::newRow("a rod off the back edge")
         << QList<QPointF>{{0, 90}} << QPointF(0, 12) << 8.0f
         << "Slicing failed: rod 1 of a.stl (at 0.0, 102.0 mm, 8.0 mm high)" + volume;
-    QTest::newRow("a rod below the plate")
-        << QList<QPointF>{{0, 0}} << QPointF(5, 0) << -10.0f
-        << "Slicing failed: rod 1 of a.stl (at 5.0, 0.0 mm, -10.0 mm high)" + volume;
+    QTest::newRow("a rod below the plate") << QList<QPointF>{{0, 0}} << QPointF(5, 0) << -10.0f
+                                           << "Slicing failed: rod 1 of a.stl (at 5.0, 0.0 mm, -10.0 mm high)" + volume;
     QTest::newRow("a rod above the build volume")
         << QList<QPointF>{{0, 0}} << QPointF(5, 0) << 300.0f
         << "Slicing failed: rod 1 of a.stl (at 5.0, 0.0 mm, 300.0 mm high)" + volume;
