@@ -1051,6 +1051,11 @@ Filament: %3</translation>
         <translation>Slicen fehlgeschlagen: %1 (%2 x %3 x %4 mm) passt nicht in den Bauraum (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
+        <source>Slicing failed: %1 (%2 x %3 mm) with its platform adhesion, %4 mm around it, does not fit the plate (%5 x %6 mm)</source>
+        <translation>Slicen fehlgeschlagen: %1 (%2 x %3 mm) passt mit seiner Haftungshilfe, %4 mm rundum, nicht auf die Druckplatte (%5 x %6 mm)</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>

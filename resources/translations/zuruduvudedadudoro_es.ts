@@ -1051,6 +1051,11 @@ Filamento: %3</translation>
         <translation>Error de laminado: %1 (%2 x %3 x %4 mm) no cabe en el volumen de impresión (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
+        <source>Slicing failed: %1 (%2 x %3 mm) with its platform adhesion, %4 mm around it, does not fit the plate (%5 x %6 mm)</source>
+        <translation>Error de laminado: %1 (%2 x %3 mm) con su adherencia a la placa, %4 mm alrededor, no cabe en la placa (%5 x %6 mm)</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>

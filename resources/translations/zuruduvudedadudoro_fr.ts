@@ -1051,6 +1051,11 @@ Filament : %3</translation>
         <translation>Échec du découpage : %1 (%2 x %3 x %4 mm) ne tient pas dans le volume d&apos;impression (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
+        <source>Slicing failed: %1 (%2 x %3 mm) with its platform adhesion, %4 mm around it, does not fit the plate (%5 x %6 mm)</source>
+        <translation>Échec du découpage : %1 (%2 x %3 mm) avec son adhérence au plateau, %4 mm autour, ne tient pas sur le plateau (%5 x %6 mm)</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>

@@ -1051,6 +1051,11 @@ Filament Info: %3</source>
         <translation>スライス失敗: %1 (%2 x %3 x %4 mm) が造形範囲 (%5 x %6 x %7 mm) に収まりません</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
+        <source>Slicing failed: %1 (%2 x %3 mm) with its platform adhesion, %4 mm around it, does not fit the plate (%5 x %6 mm)</source>
+        <translation>スライス失敗: %1 (%2 x %3 mm) は周囲 %4 mm のプラットフォーム密着を含めるとビルドプレート (%5 x %6 mm) に収まりません</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 分</translation>

@@ -1051,6 +1051,11 @@ Filament Info: %3</source>
         <translation>Ошибка слайсинга: %1 (%2 x %3 x %4 мм) не помещается в область печати (%5 x %6 x %7 мм)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
+        <source>Slicing failed: %1 (%2 x %3 mm) with its platform adhesion, %4 mm around it, does not fit the plate (%5 x %6 mm)</source>
+        <translation>Ошибка слайсинга: %1 (%2 x %3 mm) с адгезией к столу, %4 mm вокруг, не помещается на стол (%5 x %6 mm)</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>

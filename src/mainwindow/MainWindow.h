@@ -124,6 +124,8 @@ public slots:
     void hideProgressBar(bool bOk);
     void onProgressBarTimer();
     void updateGuiAfterChangePreference();
+    // The plate keeps the reach of the live settings' adhesion free at its edges.
+    void applyPlateAdhesion();
     void updateFileMenu(bool bEnabled);
     void updateSendAction();
     // Without a printer, the printer actions' tips say that one must be connected first.

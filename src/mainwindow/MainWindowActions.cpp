@@ -257,6 +257,11 @@ float MainWindow::plateMargin(const baseSettings& base, const expertSettings& ex
     return static_cast<float>(static_cast<float>(expert.LineCount * base.ShellThickness) + expert.StartDistance);
 }
 
+void MainWindow::applyPlateAdhesion()
+{
+    m_pScene->setAdhesion(m_pProfile->getPlateAdhesion());
+}
+
 void MainWindow::updateGuiAfterChangePreference()
 {
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
@@ -280,6 +285,7 @@ void MainWindow::updateGuiAfterChangePreference()
     m_pScene->setDistanceBetweenParts(prefs.DistanceBetweenPartsX, prefs.DistanceBetweenPartsY);
     m_pScene->setOneByOne(m_pProfile->isPrintPartsOneByOne());
     m_pScene->setDrawRectangleForAllParts(prefs.DrawRectangleForAllParts);
+    applyPlateAdhesion();
 
     workspace()->setPlatformSize(prefs.MachineWidth, prefs.MachineDepth, prefs.MachineHeight);
     workspace()->setExtruderColors(prefs.ModelColor);

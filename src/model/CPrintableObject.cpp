@@ -751,7 +751,8 @@ struct RodLimits
     double machineHeight;
 };
 
-// Positions finite and within any printable size; the rod no longer than
+// Positions finite and within any printable size; the top above the plate,
+// since a rod wholly below it prints nothing; the rod no longer than
 // the machine is high, its base and head too and more than nothing; the
 // shape an option index; the diameters within their limits; the spacing
 // more than nothing and within any printable size.
@@ -766,7 +767,7 @@ RodFault checkRod(const glm::vec2& position, float top, float bottom, const supp
         bool minAllowed;
     } fields[] = {{"x", position.x, -most, most, true},
                   {"y", position.y, -most, most, true},
-                  {"top z", top, -most, most, true},
+                  {"top z", top, 0, most, false},
                   {"bottom z", bottom, -most, most, true},
                   {"length", double(top) - double(bottom), 0, height, true},
                   {"SectionalShape", double(s.SectionalShape), 0, kMaxSectionalShape, true},

@@ -219,8 +219,10 @@ void scene::updatePackerLimits()
 
 void scene::setPackerLimits()
 {
-    packerAreaWidth = m_fPlatformX - 2.0f;
-    packerAreaDepth = m_fPlatformY - 2.0f;
+    // The adhesion around a group as large as the plate keeps the edges free.
+    const float edges = 2.0f * m_adhesion.reachAround(m_fPlatformX, m_fPlatformY);
+    packerAreaWidth = m_fPlatformX - 2.0f - edges;
+    packerAreaDepth = m_fPlatformY - 2.0f - edges;
     if (m_bOneByOne) {
         packerAreaWidth += m_fHeadClearanceX;
         packerAreaDepth += m_fHeadClearanceY;
@@ -242,14 +244,36 @@ bool scene::isInsidePlatform(CPrintableObject* obj) const
     return footprintInside(f.x, f.y, f.w, f.d, f.h);
 }
 
+void scene::setAdhesion(const PlateAdhesion& adhesion)
+{
+    m_adhesion = adhesion;
+    setPackerLimits();
+}
+
+float scene::adhesionReach(CPrintableObject* obj) const
+{
+    if (!obj)
+        return 0.0f;
+    const Footprint f = footprintOf(obj);
+    return m_adhesion.reachAround(f.w, f.d);
+}
+
 bool scene::footprintInside(float x, float y, float w, float d, float h) const
 {
-    return -m_fPlatformX / 2.0f <= x - w / 2.0f && x + w / 2.0f <= m_fPlatformX / 2.0f
-           && -m_fPlatformY / 2.0f <= y - d / 2.0f && y + d / 2.0f <= m_fPlatformY / 2.0f && h <= m_fPlatformZ;
+    return areaOnPlate(x - w / 2.0f, y - d / 2.0f, x + w / 2.0f, y + d / 2.0f, m_adhesion.reachAround(w, d))
+           && h <= m_fPlatformZ;
+}
+
+bool scene::areaOnPlate(float loX, float loY, float hiX, float hiY, float reach) const
+{
+    const float halfX = m_fPlatformX / 2.0f - reach, halfY = m_fPlatformY / 2.0f - reach;
+    return -halfX <= loX && hiX <= halfX && -halfY <= loY && hiY <= halfY;
 }
 
 int scene::rodOutsidePlatform(CPrintableObject* obj) const
 {
+    // The adhesion goes around the rods that stand on the plate, as around their object.
+    const float reach = adhesionReach(obj);
     for (int r = 0; obj && r < obj->getSupportCount(); ++r) {
         const mesh* m = obj->getSupport(r)->getMesh();
         if (!m || m->processedCount() == 0)
@@ -257,8 +281,7 @@ int scene::rodOutsidePlatform(CPrintableObject* obj) const
         glm::vec3 lo = m->getTransformedVertices().at(0);
         glm::vec3 hi = lo;
         m->extendBox(&lo, &hi);
-        if (lo.x < -m_fPlatformX / 2.0f || hi.x > m_fPlatformX / 2.0f || lo.y < -m_fPlatformY / 2.0f
-            || hi.y > m_fPlatformY / 2.0f || hi.z > m_fPlatformZ)
+        if (!areaOnPlate(lo.x, lo.y, hi.x, hi.y, lo.z <= 0.0f ? reach : 0.0f) || hi.z > m_fPlatformZ || hi.z <= 0.0f)
             return r;
     }
     return -1;

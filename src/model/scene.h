@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profiles/PlateAdhesion.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -50,9 +52,17 @@ public:
     bool getDrawRectangleForAllParts() const { return m_bDrawRectangleForAllParts; }
     void setDrawRectangleForAllParts(bool on) { m_bDrawRectangleForAllParts = on; }
 
+    // The adhesion the engine prints around what stands on the plate; the
+    // plate's edges keep its reach free.
+    void setAdhesion(const PlateAdhesion& adhesion);
+    const PlateAdhesion& getAdhesion() const { return m_adhesion; }
+    // How far the adhesion prints past obj's footprint.
+    float adhesionReach(CPrintableObject* obj) const;
+    // Whether obj and its adhesion stand on the plate and obj within the height.
     bool isInsidePlatform(CPrintableObject* obj) const;
-    // The first of obj's rods that stands off the plate or reaches above the
-    // build volume; -1 when there is none.
+    // The first of obj's rods that, with the adhesion around the rods that
+    // stand on the plate, lies off the plate, reaches above the build volume
+    // or stays below the plate; -1 when there is none.
     int rodOutsidePlatform(CPrintableObject* obj) const;
     // Whether the object's size fits the build volume, wherever it stands.
     bool fitsPlatform(CPrintableObject* obj) const;
@@ -105,7 +115,11 @@ private:
     void placeAmongOthers(CPrintableObject* obj);
     float gapX() const;
     float gapY() const;
+    // The footprint w x d at (x, y), with the adhesion's reach around it,
+    // on the plate, and h within the height.
     bool footprintInside(float x, float y, float w, float d, float h) const;
+    // The rectangle lo..hi, grown by reach on every side, on the plate.
+    bool areaOnPlate(float loX, float loY, float hiX, float hiY, float reach) const;
     // Where the packer puts objects, the group centred on the plate; empty
     // when one of them would not stand inside the plate.
     QVector<QPointF> packOnPlate(const QList<CPrintableObject*>& objects) const;
@@ -134,4 +148,5 @@ private:
     QList<CPrintableObject*> m_objects;
     bool m_bOneByOne = true;
     bool m_bDrawRectangleForAllParts = true;
+    PlateAdhesion m_adhesion;
 };

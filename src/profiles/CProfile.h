@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/preferenceSettings.h"
+#include "profiles/PlateAdhesion.h"
 #include "profiles/printSettings.h"
 
 #include <QList>
@@ -56,6 +57,10 @@ public:
     double getEdgeWidth(int i);
     int getWallLineCount(int i);
     int getSolidLayerCount(int i);
+    // The extruder that prints the platform adhesion.
+    int getAdhesionExtruder();
+    // The adhesion the engine prints around the models with these settings.
+    PlateAdhesion getPlateAdhesion();
     // Bits 0..7: the event matches MousePan, MouseRotate, MouseZoom,
     // MouseObjDrag, MouseObjRot, MouseObjScale, MouseObjMultipleSelection,
     // MouseObjMerge.

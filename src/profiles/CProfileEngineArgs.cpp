@@ -4,6 +4,8 @@
 #include "profiles/engineGCodePairs.h"
 #include "profiles/profileLoader.h"
 
+#include <algorithm>
+
 namespace {
 
 // Pairs of the material block of one extruder.
@@ -32,6 +34,42 @@ QStringList CProfile::getSettingsList(int kind)
     }
 }
 
+int CProfile::getAdhesionExtruder()
+{
+    // One byte per adhesion type, then away from a disabled extruder.
+    const int t = m_vBaseSettings[0]->platformAdhesionType;
+    int a = 0;
+    if (m_PreferenceSettings.ExtruderCount > 1) {
+        const int shift = t == AdhesionBrim ? 8 : t == AdhesionRaft ? 16 : 0;
+        a = static_cast<int>((static_cast<unsigned int>(m_vExpertSettings[0]->AdhesionExtruderNr) >> shift) & 0xffu);
+    }
+    if (a >= m_vExpertSettings.size())
+        a = 0;
+    if (!m_vExpertSettings[a]->FilamentEnable)
+        a = a == 0 ? 1 : 0;
+    return a;
+}
+
+PlateAdhesion CProfile::getPlateAdhesion()
+{
+    // As getGlobalSettingsList hands the adhesion to the engine.
+    const int t = m_vBaseSettings[0]->platformAdhesionType;
+    const expertSettings& expA = *m_vExpertSettings[getAdhesionExtruder()];
+    PlateAdhesion adhesion;
+    adhesion.firstLayerOffset = float(m_vExpertSettings[0]->InitialLayerHorisontalExpansion);
+    if (t == AdhesionRaft) {
+        adhesion.distance = float(expA.ExtraMargin);
+        return adhesion;
+    }
+    adhesion.lineWidth = float(getEdgeWidth(0) * expA.InitialLayerLineWidthFactor / 100.0);
+    adhesion.minimalLength = float(expA.MinLength);
+    adhesion.lines = std::max(0, t == AdhesionBrim ? expA.BrimLineAmount : expA.LineCount);
+    // A skirt of no lines is none.
+    if (t != AdhesionBrim && adhesion.lines > 0)
+        adhesion.distance = float(expA.StartDistance);
+    return adhesion;
+}
+
 QStringList CProfile::getGlobalSettingsList(bool withMachine)
 {
     profileLoader loader;
@@ -44,17 +82,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     const int t = base0.platformAdhesionType;
     const double W = getEdgeWidth(0);
 
-    // Adhesion extruder: one byte per adhesion type, then away from a
-    // disabled extruder.
-    int a = 0;
-    if (dual) {
-        const int shift = t == AdhesionBrim ? 8 : t == AdhesionRaft ? 16 : 0;
-        a = static_cast<int>((static_cast<unsigned int>(exp0.AdhesionExtruderNr) >> shift) & 0xffu);
-    }
-    if (a >= expertCount)
-        a = 0;
-    if (!m_vExpertSettings[a]->FilamentEnable)
-        a = a == 0 ? 1 : 0;
+    const int a = getAdhesionExtruder();
     const expertSettings& expA = *m_vExpertSettings[a];
     const advancedSettings& advA = *m_vAdvancedSettings[a];
 

@@ -329,7 +329,7 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
         failRun(tr("Slicing failed: the slicing engine could not be started"));
         return;
     }
-    if (exitCode == LauncherReport::kIncompleteGCode) {
+    if (exitCode == LauncherReport::kIncompleteGCode || exitCode == LauncherReport::kOffPlateGCode) {
         // A G-code whole but empty is the models' doing, not the G-code's.
         const QString cause = launcherReason(LauncherReport::kIncompleteGCodeLine, tr("the G-code is incomplete"));
         const bool empty =
@@ -399,7 +399,7 @@ QString millimetres(float v)
 } // namespace
 
 // Why no model reached the engine: the first one too large for the build
-// volume, else those off the plate when none is on it, else no model on an
+// volume or, with its adhesion, for the plate, else those off the plate when none is on it, else no model on an
 // extruder in use.
 QString CSlicer::noModelReason() const
 {
@@ -411,12 +411,19 @@ QString CSlicer::noModelReason() const
         if (m_pScene->isInsidePlatform(obj))
             continue;
         const QString name = QFileInfo(obj->m_sName).fileName();
-        if (m_pScene->fitsPlatform(obj)) {
+        float x = 0, y = 0, z = 0;
+        obj->getSize(&x, &y, &z);
+        const float reach = m_pScene->adhesionReach(obj);
+        const bool fitsWithAdhesion = x + 2.0f * reach <= px && y + 2.0f * reach <= py;
+        if (m_pScene->fitsPlatform(obj) && fitsWithAdhesion) {
             off << name;
             continue;
         }
-        float x = 0, y = 0, z = 0;
-        obj->getSize(&x, &y, &z);
+        if (m_pScene->fitsPlatform(obj))
+            return tr("Slicing failed: %1 (%2 x %3 mm) with its platform adhesion, %4 mm around it, does not fit the "
+                      "plate (%5 x %6 mm)")
+                .arg(name, millimetres(x), millimetres(y), shownNumber(double(reach), 'f', 2), millimetres(px),
+                     millimetres(py));
         return tr("Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)")
             .arg(name, millimetres(x), millimetres(y), millimetres(z), millimetres(px), millimetres(py),
                  millimetres(pz));

@@ -293,10 +293,12 @@ void GLWidget::drawRods(CPrintableObject* obj, RodBatch* rods, int first, int la
 
 bool GLWidget::isInsidePlatform(CPrintableObject* obj) const
 {
+    // The plate's check, on the plate this view shows.
     float x, y, sx, sy, sz;
     obj->getPosition(&x, &y);
     obj->getSize(&sx, &sy, &sz);
-    const float w = m_plate.width / 2, d = m_plate.depth / 2;
+    const float reach = m_pScene ? m_pScene->adhesionReach(obj) : 0.0f;
+    const float w = m_plate.width / 2 - reach, d = m_plate.depth / 2 - reach;
     return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d || sz > m_plate.height);
 }
 

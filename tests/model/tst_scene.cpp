@@ -1,5 +1,6 @@
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
 #include "model/mesh.h"
 #include "model/packerLimits.h"
 #include "model/scene.h"
@@ -59,6 +60,9 @@ private slots:
     void pushApartChain();
     void insidePlatform_data();
     void insidePlatform();
+    void adhesionAtTheEdges_data();
+    void adhesionAtTheEdges();
+    void adhesionAroundRods();
     void findNearestOverlapping();
     void centerObjects();
     void arrangeSmallPlates();
@@ -258,6 +262,79 @@ void tst_scene::insidePlatform()
     std::unique_ptr<CPrintableObject> obj(makePlacedBox(x, y, 20, height));
     QCOMPARE(s.isInsidePlatform(obj.get()), inside);
     QVERIFY(!s.isInsidePlatform(nullptr));
+}
+
+Q_DECLARE_METATYPE(PlateAdhesion)
+
+void tst_scene::adhesionAtTheEdges_data()
+{
+    QTest::addColumn<PlateAdhesion>("adhesion");
+    QTest::addColumn<float>("width"); // of a footprint 20 mm deep
+    QTest::addColumn<float>("reach");
+    // The engine's lines on the first layer, 0.52 mm wide, around an outline
+    // 0.3 mm inside the footprint; what it printed for these settings:
+    // centre lines 2.96, 3.48 and 9.84 mm past the footprint, a raft 4.68 mm.
+    const auto skirt = [](float gap, int lines) { return PlateAdhesion{-0.3f, gap, 0.52f, lines, 150}; };
+    const PlateAdhesion brim{-0.3f, 0, 0.52f, 20, 150};
+    const PlateAdhesion raft{-0.3f, 5, 0, 0, 0};
+    QTest::newRow("skirt") << skirt(3, 1) << 100.0f << 3.22f;
+    QTest::newRow("skirt of a small model, lengthened") << skirt(3, 1) << 10.0f << 3.74f;
+    QTest::newRow("skirt of 3 lines") << skirt(3, 3) << 100.0f << 4.26f;
+    QTest::newRow("skirt past a small model's minimal length") << skirt(3, 3) << 10.0f << 4.26f;
+    QTest::newRow("brim") << brim << 100.0f << 10.1f;
+    QTest::newRow("raft") << raft << 100.0f << 4.7f;
+    QTest::newRow("raft of a wider first layer") << PlateAdhesion{0.3f, 8, 0, 0, 0} << 100.0f << 8.3f;
+    QTest::newRow("nothing inside the footprint") << PlateAdhesion{-0.3f, 0, 0, 0, 0} << 100.0f << 0.0f;
+}
+
+// The footprint and the adhesion's reach touching an edge stand on the
+// plate; 0.01 mm further they do not, whichever edge it is.
+void tst_scene::adhesionAtTheEdges()
+{
+    QFETCH(PlateAdhesion, adhesion);
+    QFETCH(float, width);
+    QFETCH(float, reach);
+    scene s;
+    s.setAdhesion(adhesion);
+    std::unique_ptr<CPrintableObject> obj(makeBoxObject(glm::vec3(0), glm::vec3(width, 20, 5)));
+    QVERIFY(std::fabs(s.adhesionReach(obj.get()) - reach) < 0.001f);
+    const float edgeX = 112.5f - width / 2 - reach, edgeY = 101.5f - 10 - reach;
+    const QPointF edges[] = {{edgeX, 0}, {-edgeX, 0}, {0, edgeY}, {0, -edgeY}};
+    for (const QPointF& at : edges) {
+        const QPointF further = at
+                                + QPointF(at.x() > 0   ? 0.01
+                                          : at.x() < 0 ? -0.01
+                                                       : 0,
+                                          at.y() > 0   ? 0.01
+                                          : at.y() < 0 ? -0.01
+                                                       : 0);
+        obj->setPosition(float(at.x()), float(at.y()), true);
+        QVERIFY2(s.isInsidePlatform(obj.get()), qPrintable(QString("at %1, %2").arg(at.x()).arg(at.y())));
+        obj->setPosition(float(further.x()), float(further.y()), true);
+        QVERIFY2(!s.isInsidePlatform(obj.get()), qPrintable(QString("at %1, %2").arg(further.x()).arg(further.y())));
+    }
+    // The arrangement keeps the reach free too.
+    s.addObject(obj.release(), false);
+    QVERIFY(s.isInsidePlatform(s.getObject(0)));
+}
+
+// Rods that stand on the plate get the adhesion around them; rods that
+// stand on their model do not.
+void tst_scene::adhesionAroundRods()
+{
+    scene s;
+    s.setAdhesion(PlateAdhesion{-0.3f, 3, 0.52f, 1, 150});
+    std::unique_ptr<CPrintableObject> obj(makeBoxObject(glm::vec3(0), glm::vec3(100, 20, 30)));
+    obj->setPosition(50, 0, true); // 3.22 mm of skirt fit to its right
+    const float base[2] = {50, 0};
+    supportSettings rod;
+    rod.RodDiameter = 2; // its sides 0.71 mm from its axis: it ends at x 110.71
+    obj->addSupports(base, {glm::vec2(60, 0)}, {20}, {10}, {rod}, nullptr);
+    QCOMPARE(s.rodOutsidePlatform(obj.get()), -1);
+    obj->addSupports(base, {glm::vec2(60, 0)}, {20}, {0}, {rod}, nullptr);
+    QCOMPARE(s.rodOutsidePlatform(obj.get()), 1);
+    s.setAdhesion(PlateAdhesion());
+    QCOMPARE(s.rodOutsidePlatform(obj.get()), -1);
 }
 
 void tst_scene::findNearestOverlapping()

@@ -395,6 +395,13 @@ void tst_supports::damagedSupFile_data()
     QTest::newRow("a rod 0.5 mm longer") << rods(1, 12 + 8, kMachineHeight + 0.5f) << 0
                                          << outside("200.5", "length", 1);
     QTest::newRow("top below the bottom") << rods(1, 12 + 12, 9) << 0 << outside("-1", "length", 1);
+    // A rod wholly below the plate prints nothing; one that reaches up from below it prints above it.
+    QByteArray below = rods(1, 12 + 8, -10);
+    const float lowest = -50;
+    std::memcpy(below.data() + 12 + 12, &lowest, 4);
+    QTest::newRow("a rod wholly below the plate") << below << 0 << outside("-10", "top z", 1);
+    QTest::newRow("a rod with its top on the plate") << rods(1, 12 + 8, 0) << 0 << outside("0", "top z", 1);
+    QTest::newRow("a rod reaching up from below the plate") << rods(1, 12 + 12, -2) << 1 << QString();
     QTest::newRow("rod diameter at its limit") << rods(1, 12 + 36, 10) << 1 << QString();
     QTest::newRow("rod diameter past its limit") << rods(1, 12 + 36, 10.5f) << 0 << outside("10.5", "RodDiameter", 1);
     QTest::newRow("base diameter below its limit") << rods(1, 12 + 20, 0.5f) << 0 << outside("0.5", "BaseDiameter", 1);

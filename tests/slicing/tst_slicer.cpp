@@ -728,7 +728,7 @@ void tst_slicer::refusedBeforeTheEngine_data()
 {
     QTest::addColumn<QList<QPointF>>("objects"); // 20 mm boxes, a.stl, b.stl, ...
     QTest::addColumn<QPointF>("rod");            // of a.stl, relative to it
-    QTest::addColumn<float>("top");              // 0: no rod
+    QTest::addColumn<float>("top");              // 0: no rod; the rod is 8 mm long
     QTest::addColumn<QString>("reason");         // "": the engine runs
     const QString volume = " stands outside the build volume (225.0 x 203.0 x 220.0 mm)";
     QTest::newRow("a rod on the plate") << QList<QPointF>{{0, 0}} << QPointF(5, 0) << 8.0f << QString();
@@ -738,6 +738,14 @@ void tst_slicer::refusedBeforeTheEngine_data()
     QTest::newRow("a rod over the edge of the plate")
         << QList<QPointF>{{95, -90}} << QPointF(0, -12) << 8.0f
         << "Slicing failed: rod 1 of a.stl (at 95.0, -102.0 mm, 8.0 mm high)" + volume;
+    QTest::newRow("a rod off the left edge")
+        << QList<QPointF>{{-100, 0}} << QPointF(-13, 0) << 8.0f
+        << "Slicing failed: rod 1 of a.stl (at -113.0, 0.0 mm, 8.0 mm high)" + volume;
+    QTest::newRow("a rod off the back edge")
+        << QList<QPointF>{{0, 90}} << QPointF(0, 12) << 8.0f
+        << "Slicing failed: rod 1 of a.stl (at 0.0, 102.0 mm, 8.0 mm high)" + volume;
+    QTest::newRow("a rod below the plate") << QList<QPointF>{{0, 0}} << QPointF(5, 0) << -10.0f
+                                           << "Slicing failed: rod 1 of a.stl (at 5.0, 0.0 mm, -10.0 mm high)" + volume;
     QTest::newRow("a rod above the build volume")
         << QList<QPointF>{{0, 0}} << QPointF(5, 0) << 300.0f
         << "Slicing failed: rod 1 of a.stl (at 5.0, 0.0 mm, 300.0 mm high)" + volume;
@@ -763,7 +771,7 @@ void tst_slicer::refusedBeforeTheEngine()
         obj->m_sName = QString("/models/%1.stl").arg(QChar('a' + i));
         m_scene->addObject(obj, true);
     }
-    if (top > 0) {
+    if (top != 0) {
         const float base[2] = {float(objects.first().x()), float(objects.first().y())};
         m_scene->getObject(0)->addSupports(base, {glm::vec2(float(rod.x()), float(rod.y()))}, {top}, {top - 8},
                                            {m_profile->m_SupportSettings}, nullptr);

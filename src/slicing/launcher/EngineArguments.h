@@ -16,6 +16,16 @@ struct ModelCopy
     bool shifted = false;
 };
 
+// The build plate in the G-code's coordinates.
+struct GCodePlate
+{
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
+    bool isKnown() const { return maxX > minX && maxY > minY; }
+};
+
 struct EngineRun
 {
     QStringList arguments;
@@ -23,6 +33,7 @@ struct EngineRun
     double shiftX = 0;
     double shiftY = 0;
     QString endGCode; // as given for the whole machine
+    GCodePlate plate; // unknown for a run with a prime tower
 };
 
 // Turns the driver's command line into one the engine takes as meant:

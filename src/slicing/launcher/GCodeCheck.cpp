@@ -25,6 +25,8 @@ constexpr size_t kMarkBytes = sizeof kMark - 1;
 constexpr size_t kLookahead = 1;
 const char kHead[] = ";FLAVOR:";
 const char kSettingsLine[] = ";SETTING_3 ";
+// Below the G-code's own precision: a move this close to the edge is on it.
+constexpr double kEdgeTolerance = 0.001;
 
 // Counts the marks in [at, end); returns where the rest to keep begins: a
 // mark whose ':' may come in the next block, or else the last bytes, which
@@ -156,4 +158,21 @@ QByteArray incompleteCause(const WrittenGCode& gcode, const GCodeExpectation& ex
     for (const QByteArray& cause : qAsConst(causes))
         text += (text.isEmpty() ? "" : "; ") + cause;
     return text;
+}
+
+QByteArray offPlateCause(const GCodeExtent& printed, const GCodePlate& plate)
+{
+    if (printed.isEmpty() || !plate.isKnown())
+        return QByteArray();
+    const double lo[2] = {plate.minX, plate.minY}, hi[2] = {plate.maxX, plate.maxY};
+    double past = 0;
+    for (int axis = 0; axis < 2; ++axis)
+        past = std::max({past, lo[axis] - double(printed.lowest(axis)), double(printed.highest(axis)) - hi[axis]});
+    if (past <= kEdgeTolerance)
+        return QByteArray();
+    const auto mm = [](double v) { return QByteArray::number(v, 'f', 2); };
+    return LauncherReport::kOffPlateText + mm(past) + " mm past its edge (it prints from X " + mm(printed.lowest(0))
+           + " to " + mm(printed.highest(0)) + ", Y " + mm(printed.lowest(1)) + " to " + mm(printed.highest(1))
+           + " mm; the plate reaches from X " + mm(plate.minX) + " to " + mm(plate.maxX) + ", Y " + mm(plate.minY)
+           + " to " + mm(plate.maxY) + " mm)";
 }

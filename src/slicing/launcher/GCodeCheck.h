@@ -1,5 +1,8 @@
 #pragma once
 
+#include "slicing/launcher/EngineArguments.h"
+#include "slicing/launcher/GCodeExtent.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -35,6 +38,10 @@ struct GCodeExpectation
 
 // Why the G-code is not whole, in words for the engine log; empty when it is.
 QByteArray incompleteCause(const WrittenGCode& gcode, const GCodeExpectation& expected);
+
+// How far the printing moves leave the plate, in words for the engine log;
+// empty when they stay on it.
+QByteArray offPlateCause(const GCodeExtent& printed, const GCodePlate& plate);
 
 // The line the engine closes every G-code with.
 constexpr char kEngineClosingLine[] = ";End of Gcode";

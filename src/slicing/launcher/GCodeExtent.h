@@ -30,6 +30,9 @@ public:
     // A line as bytes, without its "\n".
     void addLine(const char* line, int length);
     bool isEmpty() const { return m_bEmpty; }
+    // The printed bounds along axis 0 (X), 1 (Y) or 2 (Z); 0 when empty.
+    float lowest(int axis) const { return m_min[axis]; }
+    float highest(int axis) const { return m_max[axis]; }
     // For a head bound line: the line with the printed bound, or an empty
     // string when there is none to give. Other lines come back as they are.
     QString boundLine(const QString& line) const;

@@ -30,6 +30,11 @@ constexpr char kIncompleteGCodeText[] = "the G-code is incomplete: ";
 // nothing to print in the models.
 constexpr char kNoLayersCause[] = "it holds no layers";
 
+// Exit code of a launcher whose engine wrote a G-code that prints past the
+// plate's edge; the line that starts with kIncompleteGCodeLine says how far.
+constexpr int kOffPlateGCode = 123;
+constexpr char kOffPlateText[] = "the print leaves the plate: ";
+
 // An engine ended by a signal makes the launcher end with this plus the signal.
 constexpr int kSignalBase = 128;
 

@@ -30,6 +30,7 @@
 #include "slicing/launcher/EngineLogFilter.h"
 #include "slicing/launcher/GCodeCheck.h"
 #include "slicing/launcher/GCodeExtentFollower.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 #include "slicing/launcher/LauncherReport.h"
 #include "slicing/launcher/StlShift.h"
 
@@ -328,10 +329,18 @@ int main(int argc, char** argv)
     if (!cause.isEmpty())
         report(LauncherReport::kIncompleteGCodeLine + fullFolder(output) + LauncherReport::kIncompleteGCodeText
                + cause);
+    // A whole G-code must not drive the printer past its plate.
+    const QByteArray offPlate = engineOk && gcode.layers > 0 && cause.isEmpty()
+                                    ? offPlateCause(GCodeExtentRecord::extentOf(output), run.plate)
+                                    : QByteArray();
+    if (!offPlate.isEmpty())
+        report(LauncherReport::kIncompleteGCodeLine + offPlate);
     emitLines(filter.finish(gcode.layers));
     removeCopies();
     if (!cause.isEmpty())
         return LauncherReport::kIncompleteGCode;
+    if (!offPlate.isEmpty())
+        return LauncherReport::kOffPlateGCode;
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
     if (WIFSIGNALED(status))

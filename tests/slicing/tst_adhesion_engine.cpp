@@ -1,0 +1,167 @@
+// The platform adhesion near the plate's edges, sliced by the real engine
+// through the launcher: what the plate check lets through prints on the
+// plate, and a G-code that would print past its edge is refused.
+#include "slicerFixtures.h"
+
+#include "app/CGlobalSettings.h"
+#include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "slicing/launcher/GCodeExtent.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Settings = std::function<void(baseSettings*, expertSettings*)>;
+
+const float kPlateRight = 112.5f; // of the 225 mm plate, centred
+
+} // namespace
+
+Q_DECLARE_METATYPE(Settings)
+
+class tst_adhesion_engine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void atTheEdge_data();
+    void atTheEdge();
+    void tooWideWithItsAdhesion();
+
+private:
+    // Slices the plate; the last status text.
+    QString slice(bool* ok);
+
+    std::unique_ptr<scene> m_scene;
+    std::unique_ptr<CProfile> m_profile;
+    std::unique_ptr<CSlicer> m_slicer;
+};
+
+void tst_adhesion_engine::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
+        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
+    CGlobalSettings::initFolders();
+    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    QVERIFY(QFile::exists(CSlicer::enginePath()));
+}
+
+void tst_adhesion_engine::init()
+{
+    m_scene.reset(new scene);
+    m_profile.reset(new CProfile);
+    loadDefaultProfile(m_profile.get());
+    m_profile->getBaseSettings(0)->PrintPartsOneByOne = false;
+}
+
+void tst_adhesion_engine::cleanup()
+{
+    m_slicer.reset();
+    m_scene.reset();
+    m_profile.reset();
+}
+
+QString tst_adhesion_engine::slice(bool* ok)
+{
+    // The G-code lives as long as its slicer.
+    m_slicer.reset(new CSlicer(m_scene.get(), m_profile.get()));
+    QSignalSpy done(m_slicer.get(), &CSlicer::SliceDone);
+    QSignalSpy status(m_slicer.get(), &CSlicer::SetStatusMessage);
+    m_slicer->runSlicer();
+    *ok = done.wait(240000) && done.first().at(0).toBool();
+    return status.isEmpty() ? QString() : status.last().at(0).toString();
+}
+
+// The first start's settings (a skirt, 0.52 mm lines on the first layer,
+// whose outline lies 0.3 mm inside the model) and others; a 100 mm slab
+// unless a narrower one takes more skirt lines.
+void tst_adhesion_engine::atTheEdge_data()
+{
+    QTest::addColumn<int>("adhesion");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("printedPast"); // the outermost line's centre past the slab, as the engine prints it
+    const Settings asSet = [](baseSettings*, expertSettings*) {};
+    QTest::newRow("skirt") << int(AdhesionSkirt) << asSet << 100.0f << 2.96f;
+    QTest::newRow("skirt lengthened around a small model") << int(AdhesionSkirt) << asSet << 10.0f << 3.48f;
+    QTest::newRow("skirt around a wider first layer")
+        << int(AdhesionSkirt)
+        << Settings([](baseSettings*, expertSettings* e) { e->InitialLayerHorisontalExpansion = 0.3; }) << 100.0f
+        << 3.56f;
+    QTest::newRow("brim") << int(AdhesionBrim) << asSet << 100.0f << 9.84f;
+    QTest::newRow("brim of wider lines") << int(AdhesionBrim) << Settings([](baseSettings*, expertSettings* e) {
+        e->InitialLayerLineWidthFactor = 150;
+    }) << 100.0f << 11.4f;
+    QTest::newRow("raft") << int(AdhesionRaft) << asSet << 100.0f << 4.68f;
+    QTest::newRow("raft of a wider margin")
+        << int(AdhesionRaft) << Settings([](baseSettings*, expertSettings* e) { e->ExtraMargin = 8; }) << 100.0f
+        << 7.68f;
+}
+
+// A slab whose adhesion just reaches the right edge slices and prints up to
+// that edge; with the plate check told of no adhesion, the slab touching the
+// edge reaches the engine, and the G-code it writes is refused with how far
+// it prints past the edge.
+void tst_adhesion_engine::atTheEdge()
+{
+    QFETCH(int, adhesion);
+    QFETCH(Settings, settings);
+    QFETCH(float, width);
+    QFETCH(float, printedPast);
+    m_profile->getBaseSettings(0)->platformAdhesionType = adhesion;
+    settings(m_profile->getBaseSettings(0), m_profile->getExpertSettings(0));
+    m_scene->setAdhesion(m_profile->getPlateAdhesion());
+    CPrintableObject* slab = makeBoxObject(glm::vec3(0), glm::vec3(width, 20, 5), "/models/slab.stl");
+    m_scene->addObject(slab, true);
+    const float reach = m_scene->adhesionReach(slab);
+    slab->setPosition(kPlateRight - width / 2 - reach, 0, true);
+    QVERIFY(m_scene->isInsidePlatform(slab));
+    bool ok = false;
+    QString status = slice(&ok);
+    QVERIFY2(ok, qPrintable(status));
+    const GCodeExtent printed = GCodeExtent::ofFile(CGlobalSettings::tempDir + "/temp.gcode");
+    const float right = printed.highest(0);
+    QVERIFY2(right <= 225.0f && right > 225.0f - 0.6f, qPrintable(QString::number(double(right))));
+
+    m_scene->setAdhesion(PlateAdhesion());
+    slab->setPosition(kPlateRight - width / 2, 0, true);
+    status = slice(&ok);
+    QVERIFY(!ok);
+    const QRegularExpressionMatch m =
+        QRegularExpression("^Slicing failed: the print leaves the plate: ([0-9.]+) mm past its edge \\(it prints "
+                           "from X .* to ([0-9.]+), Y .*; the plate reaches from X 0.00 to 225.00, Y 0.00 to "
+                           "203.00 mm\\)$")
+            .match(status);
+    QVERIFY2(m.hasMatch(), qPrintable(status));
+    QVERIFY2(std::fabs(m.captured(1).toFloat() - printedPast) < 0.05f, qPrintable(status));
+    QVERIFY2(std::fabs(m.captured(2).toFloat() - 225.0f - m.captured(1).toFloat()) < 0.011f, qPrintable(status));
+    QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+}
+
+// A slab that fits the plate but not with its skirt is named before the
+// engine runs.
+void tst_adhesion_engine::tooWideWithItsAdhesion()
+{
+    m_scene->setAdhesion(m_profile->getPlateAdhesion());
+    m_scene->addObject(makeBoxObject(glm::vec3(0), glm::vec3(222, 20, 5), "/models/slab.stl"), false);
+    QVERIFY(!m_scene->isInsidePlatform(m_scene->getObject(0)));
+    bool ok = true;
+    QCOMPARE(slice(&ok), "Slicing failed: slab.stl (222.0 x 20.0 mm) with its platform adhesion, 3.22 mm around it, "
+                         "does not fit the plate (225.0 x 203.0 mm)");
+    QVERIFY(!ok);
+}
+
+QTEST_MAIN(tst_adhesion_engine)
+#include "tst_adhesion_engine.moc"
