@@ -1,70 +1,117 @@
 #!/usr/bin/env bash
-# The C++ files that the work since BASE and the working tree change: their
-# layout against .clang-format, and their code through .clang-tidy's checks
-# with the build's compile commands. A changed header is checked through a
-# unit of the build that includes it. A file whose change is layout alone is
-# not run through clang-tidy again.
-# BASE is the second argument, else $KORV_CHECK_BASE, else the commit where
-# this branch left main (origin/main without a local main); on main itself,
-# the commit before the last.
-# Usage: scripts/check-changed.sh BUILD_DIR [BASE]
+# The layout of every C++ file against .clang-format, and the C++ files that
+# the work since BASE and the working tree change through .clang-tidy's
+# checks with the build's compile commands. A changed header is checked
+# through a unit of the build that includes it. A file whose change is layout
+# alone is not run through clang-tidy again.
+# BASE is where HEAD left the second argument or $KORV_CHECK_BASE; without
+# either, where this branch left main (origin/main without a local main), and
+# on main itself the commit named in scripts/checked-base, up to which the
+# check passed.
+# With --record, a check on main that passes with no uncommitted change to
+# tracked files writes HEAD into that file, to be committed.
+# Usage: scripts/check-changed.sh [--record] BUILD_DIR [BASE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+record=false
+if [ "${1:-}" = --record ]; then
+    record=true
+    shift
+fi
 build=$(cd "$1" && pwd)
 format=clang-format-14
 tidy=clang-tidy-14
 paths=('src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+checked_base=scripts/checked-base
 
 if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     echo "not a git checkout: no changed files to check"
     exit 0
 fi
 
-# The commit the work started from; nothing when none is known.
-find_base() {
-    local given=${2:-${KORV_CHECK_BASE:-}} branch fork
-    if [ -n "$given" ]; then
-        git rev-parse -q --verify "$given^{commit}" || {
-            echo "unknown base: $given" >&2
-            return 1
-        }
-        return 0
-    fi
+# The commit the work started from, and whether it is the recorded one;
+# no base in a shallow clone that lacks the recorded commit.
+base=
+recorded=false
+given=${2:-${KORV_CHECK_BASE:-}}
+if [ -n "$given" ]; then
+    # A branch given, such as main: where this work left it.
+    base=$(git merge-base HEAD "$given" 2>/dev/null) || {
+        echo "unknown base: $given" >&2
+        exit 1
+    }
+else
     for branch in main origin/main; do
         fork=$(git merge-base HEAD "$branch" 2>/dev/null) || continue
-        if [ "$fork" != "$(git rev-parse HEAD)" ]; then
-            echo "$fork"
-            return 0
-        fi
+        [ "$fork" = "$(git rev-parse HEAD)" ] || base=$fork
         break
     done
-    git rev-parse -q --verify HEAD~1 || true
+fi
+if [ -z "$base" ] && [ -z "$given" ]; then
+    recorded=true
+    base=$(sed -n '1s/[[:space:]]*$//p' "$checked_base" 2>/dev/null || true)
+    if [ -z "$base" ]; then
+        echo "$checked_base names no commit: nothing tells what the check has passed" >&2
+        exit 1
+    fi
+    if ! git cat-file -e "$base^{commit}" 2>/dev/null; then
+        if [ "$(git rev-parse --is-shallow-repository)" != true ]; then
+            echo "$checked_base names $base, which is not a commit of this history" >&2
+            exit 1
+        fi
+        echo "$checked_base names $base, which this shallow clone lacks: clang-tidy left out"
+        base=
+    elif ! git merge-base --is-ancestor "$base" HEAD; then
+        echo "$checked_base names $base, which HEAD does not come from" >&2
+        exit 1
+    fi
+fi
+
+# Ends the check; with --record, a whole pass on main is recorded.
+tidy_skipped=false
+finish() {
+    local status=$1
+    if $record; then
+        if [ "$status" -ne 0 ]; then
+            echo "not recorded: the check failed"
+        elif $tidy_skipped; then
+            echo "not recorded: clang-tidy did not run" >&2
+            status=1
+        elif ! $recorded || [ -z "$base" ]; then
+            echo "not recorded: the check ran from $checked_base's commit only on main with its history" >&2
+            status=1
+        elif [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+            echo "not recorded: the working tree has uncommitted changes" >&2
+            status=1
+        else
+            git rev-parse HEAD >"$checked_base"
+            echo "recorded $(git rev-parse --short HEAD) in $checked_base: commit it"
+        fi
+    fi
+    exit "$status"
 }
 
-# Without a base (a first commit, or a shallow clone) every file's layout is
-# checked, and clang-tidy is left out: nothing tells what changed.
-base=$(find_base "$@")
-if [ -n "$base" ]; then
-    mapfile -t files < <(git diff --name-only --diff-filter=d "$base" -- "${paths[@]}")
-else
-    mapfile -t files < <(git ls-files -- "${paths[@]}")
-fi
-if [ ${#files[@]} -eq 0 ]; then
-    echo "no changed C++ files"
-    exit 0
-fi
-
 failed=0
-if ! "$format" --dry-run --Werror "${files[@]}"; then
+mapfile -t every < <(git ls-files -- "${paths[@]}" | while read -r file; do [ ! -f "$file" ] || echo "$file"; done)
+if ! "$format" --dry-run --Werror "${every[@]}"; then
     echo "layout: run $format -i on the files above"
     failed=1
+fi
+
+if [ -z "$base" ]; then
+    echo "checked the layout of ${#every[@]} files, none through clang-tidy"
+    finish $failed
+fi
+mapfile -t files < <(git diff --name-only --diff-filter=d "$base" -- "${paths[@]}")
+if [ ${#files[@]} -eq 0 ]; then
+    echo "checked the layout of ${#every[@]} files; no changed C++ files"
+    finish $failed
 fi
 
 # A file new since the base, or one with more than its layout changed.
 sources=()
 headers=()
 for file in "${files[@]}"; do
-    [ -n "$base" ] || continue
     if git cat-file -e "$base:$file" 2>/dev/null &&
         cmp -s <(git show "$base:$file" | "$format" --assume-filename="$file") <("$format" "$file"); then
         continue
@@ -76,14 +123,15 @@ for file in "${files[@]}"; do
     fi
 done
 if [ ${#sources[@]} -eq 0 ] && [ ${#headers[@]} -eq 0 ]; then
-    echo "checked ${#files[@]} changed files, none through clang-tidy"
-    exit $failed
+    echo "checked the layout of ${#every[@]} files; ${#files[@]} changed files, none through clang-tidy"
+    finish $failed
 fi
 
 skip_tidy() {
     echo "clang-tidy skipped: $1"
-    echo "checked ${#files[@]} changed files, none through clang-tidy"
-    exit $failed
+    echo "checked the layout of ${#every[@]} files; ${#files[@]} changed files, none through clang-tidy"
+    tidy_skipped=true
+    finish $failed
 }
 command -v "$tidy" >/dev/null || skip_tidy "$tidy is not installed"
 [ -f "$build/compile_commands.json" ] || skip_tidy "$build has no compile_commands.json"
@@ -176,6 +224,6 @@ done
 for run in "${runs[@]}"; do
     wait "$run" || failed=1
 done
-echo "checked ${#files[@]} changed files, ${#sources[@]} sources and ${#unit_headers[@]} units for" \
-    "${#headers[@]} headers through clang-tidy"
-exit $failed
+echo "checked the layout of ${#every[@]} files; ${#files[@]} changed files, ${#sources[@]} sources and" \
+    "${#unit_headers[@]} units for ${#headers[@]} headers through clang-tidy"
+finish $failed

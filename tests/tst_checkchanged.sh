@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The changed-files check in a throwaway clone of this checkout: a use after
-# move in an earlier commit than the last, and one inline in a header, each
-# fail it. Skipped (77) without git history or clang-tidy.
+# The changed-files check in a throwaway clone of this checkout: on a branch,
+# a use after move in an earlier commit than the last, and one inline in a
+# header, each fail it; on main, one two commits before a merge fails it and
+# is not recorded as checked, and the check once it is mended is. Skipped
+# (77) without git history or clang-tidy.
 # Usage: tests/tst_checkchanged.sh BUILD_DIR
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +22,9 @@ commit() { git add -A && git -c user.name=test -c user.email=test@localhost comm
 # The check as this checkout has it.
 cp "$source_dir"/scripts/check-changed.sh "$source_dir"/scripts/tidy-commands.py scripts/
 commit "The check under test"
+checked=$(git rev-parse HEAD)
+echo "$checked" >scripts/checked-base
+commit "Checked"
 git checkout -q -b piece
 
 # The build's commands, for the clone's files.
@@ -30,7 +35,7 @@ sed -E "s#$source_dir/(src|tests|bench|fuzz)([/\" ]|$)#$clone/\1\2#g" "$build/co
 # Fails, naming the file and the check.
 expect_fault() {
     local file=$1 output
-    if output=$(scripts/check-changed.sh "$work/build" 2>&1); then
+    if output=$(scripts/check-changed.sh "${@:2}" "$work/build" 2>&1); then
         echo "$output"
         echo "FAIL: the check passed a use after move in $file"
         exit 1
@@ -67,4 +72,33 @@ inline int movedCount(QVector<int> values)
 EOF
 commit "Moved values"
 expect_fault src/app/sideBySide.h
+
+git checkout -q main
+cat >>src/app/TextFiles.cpp <<'EOF'
+
+QString movedText(QString text)
+{
+    QString kept = std::move(text);
+    return kept + text;
+}
+EOF
+commit "Moved text"
+echo >>README.md
+commit "Another change"
+git checkout -q -b side
+echo >notes.txt
+commit "A side change"
+git checkout -q main
+git -c user.name=test -c user.email=test@localhost merge -q --no-ff -m "Merged side" side
+expect_fault src/app/TextFiles.cpp --record
+if [ "$(cat scripts/checked-base)" != "$checked" ]; then
+    echo "FAIL: a failed check was recorded as passed"
+    exit 1
+fi
+git -c user.name=test -c user.email=test@localhost revert --no-edit HEAD~2 >/dev/null
+scripts/check-changed.sh --record "$work/build"
+if [ "$(cat scripts/checked-base)" != "$(git rev-parse HEAD)" ]; then
+    echo "FAIL: the passing check on main was not recorded"
+    exit 1
+fi
 echo "PASS"

@@ -59,7 +59,7 @@ qint64 segmentsOf(const GCodeLayer& layer)
 {
     qint64 segments = 0;
     for (const GCodePath& path : layer.paths)
-        if (path.pathType != 0 && path.moveKind != 0 && !path.points.isEmpty())
+        if (path.isDrawn() && !path.points.isEmpty())
             segments += path.points.size() - 1;
     return segments;
 }

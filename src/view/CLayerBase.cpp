@@ -1,5 +1,7 @@
 #include "view/CLayerBase.h"
 
+#include "view/gcode/GCodeLayer.h"
+
 #include <QDebug>
 
 #include <cstdlib>
@@ -22,13 +24,14 @@ glm::vec4 CLayerBase::segmentColor(int pathType, int tool) const
     auto rgb = [](const QColor& c, float factor) {
         return glm::vec4(float(c.redF()) * factor, float(c.greenF()) * factor, float(c.blueF()) * factor, 1.0f);
     };
+    // Types count without their sign; the one past the skirt draws as the skirt too.
     switch (std::abs(pathType)) {
-    case 1: return rgb(m_outerWallColors[tool], 1.0f);
-    case 2: return rgb(m_innerWallColors[tool], 0.5f);
-    case 3: return rgb(m_fillColor, 1.0f);
-    case 4: return rgb(m_supportColor, 1.0f);
-    case 5:
-    case 6: return rgb(m_skirtColor, 1.0f);
+    case GCodePath::OuterWall: return rgb(m_outerWallColors[tool], 1.0f);
+    case GCodePath::InnerWall: return rgb(m_innerWallColors[tool], 0.5f);
+    case GCodePath::Infill: return rgb(m_fillColor, 1.0f);
+    case GCodePath::Support: return rgb(m_supportColor, 1.0f);
+    case GCodePath::SkirtBrim:
+    case GCodePath::SkirtBrim + 1: return rgb(m_skirtColor, 1.0f);
     default: return glm::vec4(1.0f);
     }
 }

@@ -59,7 +59,7 @@ glm::vec3 CLayerMesh::triangleNormal(const glm::vec3& a, const glm::vec3& b, con
 void CLayerMesh::addGCodeLayer(GCodeLayer* pLayer)
 {
     for (const GCodePath& path : pLayer->paths) {
-        if (path.pathType == 0 || path.moveKind == 0 || path.points.size() < 2)
+        if (!path.isDrawn() || path.points.size() < 2)
             continue;
         const QVector3D* p = path.points.constData();
         for (int k = 0; k + 1 < path.points.size(); ++k) {

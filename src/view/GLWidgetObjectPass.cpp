@@ -402,6 +402,7 @@ void GLWidget::drawKeptObjects(QGLShaderProgram* program)
         updatePlatePicture();
     }
     if (!restored) {
+        const DrawStamp planned = objectLayerStamp();
         for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
             CPrintableObject* obj = m_pScene->getObject(i);
             const GLuint bit = isSelected(obj) ? ObjectLayer::kSelectedBit : ObjectLayer::kObjectBit;
@@ -409,8 +410,11 @@ void GLWidget::drawKeptObjects(QGLShaderProgram* program)
             glStencilMask(bit);
             drawPassObject(obj, program, false);
         }
-        // Stamped after drawing: buffers may have begun or ended their uploads.
-        m_objectLayer.setStamp(m_objectLayer.keep(size) ? objectLayerStamp() : DrawStamp());
+        // Kept only for what was drawn: a coarse copy or a fill that a worker
+        // ended during the drawing would have the stamp claim what is not there.
+        const bool kept = m_objectLayer.keep(size);
+        const DrawStamp drawn = objectLayerStamp();
+        m_objectLayer.setStamp(kept && drawn.matches(planned) ? drawn : DrawStamp());
     }
     glStencilFunc(GL_ALWAYS, GLint(ObjectLayer::kObjectBit), 255);
     glStencilMask(ObjectLayer::kObjectBit);

@@ -79,7 +79,7 @@ int LayerLineStore::writeAt(const GCodeLayer& layer, int at)
     LineVertex* out = reinterpret_cast<LineVertex*>(m_memory.data);
     int written = at;
     for (const GCodePath& path : layer.paths) {
-        if (path.pathType == 0 || path.moveKind == 0)
+        if (!path.isDrawn())
             continue;
         const int type = std::abs(path.pathType) < typeCount ? std::abs(path.pathType) : 0;
         const int tool = path.tool >= 0 && path.tool < toolCount ? path.tool : 0;

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -156,7 +157,11 @@ private:
     void writeTempGCode();
     // Loads files through the menu command and waits for the queue to drain.
     void loadThroughMenu(const QStringList& files);
+    // Picks the files in the menu command's dialog, without waiting.
+    void startLoadThroughMenu(const QStringList& files);
     void waitIdle();
+    // The running job has ended and the calls its end queued have run.
+    bool jobEnded();
     // A slice that ended well, and the layer rendering that follows it.
     void sliceDone();
     bool showed(const QString& text) const { return m_messages->showed(text); }
@@ -212,14 +217,27 @@ void tst_mainwindow::cleanup()
 
 void tst_mainwindow::waitIdle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!a.busy() && a.pending().isEmpty(), 60000);
+    QVERIFY2(QTest::qWaitFor([this] { return !a.busy() && a.pending().isEmpty(); }, kEventWaitMs),
+             "the jobs and the queued model files never ended");
 }
 
-void tst_mainwindow::loadThroughMenu(const QStringList& files)
+bool tst_mainwindow::jobEnded()
+{
+    const bool ended = QTest::qWaitFor([this] { return !a.busy(); }, kEventWaitMs);
+    QCoreApplication::sendPostedEvents();
+    return ended;
+}
+
+void tst_mainwindow::startLoadThroughMenu(const QStringList& files)
 {
     m_openDialog = [files](QWidget*, const QString&, const QString&, const QString&) { return files; };
     MainWindow::setFileDialogs(m_saveDialog, m_openDialog);
     a.ui()->actionLoadModel->trigger();
+}
+
+void tst_mainwindow::loadThroughMenu(const QStringList& files)
+{
+    startLoadThroughMenu(files);
     waitIdle();
 }
 
@@ -966,7 +984,18 @@ void tst_mainwindow::loadFailuresSayWhy()
     QTimer turn;
     QSignalSpy turned(&turn, &QTimer::timeout);
     turn.start(0);
-    loadThroughMenu({path(name), m_cube});
+    startLoadThroughMenu({path(name), m_cube});
+    // A reader of the pipe would wait for a writer for ever, and the window's
+    // end for it: it is let through, and the check fails once the load ends.
+    bool pipeOpened = false;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     pipeOpened = (bytes == "fifo" && releaseFifoReaders(path(name))) || pipeOpened;
+                     return !a.busy() && a.pending().isEmpty();
+                 },
+                 kEventWaitMs),
+             "the load never ended");
+    QVERIFY2(!pipeOpened, "the load opened the named pipe");
     QVERIFY(!turned.isEmpty());
     QCOMPARE(a.plate()->getObjectCount(), 1);
     QVERIFY(a.pending().isEmpty());
@@ -1834,8 +1863,10 @@ void tst_mainwindow::closeWaitsForTheJob()
     bool busyAtQuestion = true;
     int objectsAtQuestion = 0;
     std::unique_ptr<BoxWatch> none;
+    QPointer<QTimer> answering;
+    const auto stopAnswering = qScopeGuard([&answering] { delete answering; });
     if (answer) {
-        answerNextModalDialog(QDialog::Rejected, [&](QDialog* dialog) {
+        answering = answerNextModalDialog(QDialog::Rejected, [&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             QVERIFY(box);
             question = box->text();
@@ -1851,15 +1882,20 @@ void tst_mainwindow::closeWaitsForTheJob()
     QVERIFY(m_window->isVisible());
     QVERIFY(showed("The window closes when the running job has ended."));
 
+    // The close goes on as the job ends.
+    QVERIFY2(jobEnded(), "the job never ended");
     if (answer) {
-        QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), kEventWaitMs);
+        QVERIFY2(QApplication::activeModalWidget(), "no question once the job had ended");
+        QVERIFY(QTest::qWaitFor([&] { return !question.isEmpty(); }, kEventWaitMs));
         QCOMPARE(question, QString("The platform holds changes that are not saved in a project.\n"
                                    "Do you want to save them before quitting?"));
         QVERIFY(!busyAtQuestion);
         QCOMPARE(objectsAtQuestion, job == "load" ? 2 : 1);
+        // Saving the project is a job of its own.
+        QVERIFY2(jobEnded(), "the project's save never ended");
     }
-    if (closes)
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), kEventWaitMs);
+    QVERIFY2(m_window->isVisible() != closes,
+             closes ? "the window stayed once the job had ended" : "the window closed on Cancel");
     waitIdle();
     QCOMPARE(!m_window->isVisible(), closes);
     if (none)

@@ -9,14 +9,21 @@
 // the flow factor).
 struct GCodePath
 {
-    // 0 no extrusion, 1 extrusion, 2 retraction.
-    int moveKind = 0;
-    // 0 none, 1 outer wall or skin, 2 inner wall, 3 fill, 4 support, 5 skirt.
-    int pathType = 0;
+    // What the path's moves do with the filament, from the sign of their E.
+    enum MoveKind { Travel, Extrusion, Retraction, MoveKindCount };
+    // What the engine's ";TYPE:" comments say the path prints; skin draws as
+    // the outer wall. The values are those of the layer cache.
+    enum PathType { NoType, OuterWall, InnerWall, Infill, Support, SkirtBrim, PathTypeCount };
+
+    int moveKind = Travel;
+    int pathType = NoType;
     int tool = 0;
     float layerHeight = 0.0f;
     QVector<QVector3D> points;
     QVector<float> values;
+
+    // The layer views draw its segments.
+    bool isDrawn() const { return pathType != NoType && moveKind != Travel; }
 
     bool operator==(const GCodePath& other) const
     {

@@ -147,8 +147,9 @@ bool GCodeParser::isLayerChange(std::string_view line)
 void GCodeParser::parseComment(std::string_view line)
 {
     // Later matches override earlier ones.
-    static const std::pair<const char*, int> types[] = {{"WALL-OUTER", 1}, {"WALL-INNER", 2}, {"FILL", 3},
-                                                        {"SUPPORT", 4},    {"SKIRT", 5},      {"SKIN", 1}};
+    static const std::pair<const char*, int> types[] = {
+        {"WALL-OUTER", GCodePath::OuterWall}, {"WALL-INNER", GCodePath::InnerWall}, {"FILL", GCodePath::Infill},
+        {"SUPPORT", GCodePath::Support},      {"SKIRT", GCodePath::SkirtBrim},      {"SKIN", GCodePath::OuterWall}};
     for (const auto& type : types)
         if (contains(line, type.first))
             m_iPathType = type.second;
@@ -245,7 +246,7 @@ void GCodeParser::move(const LineWords& words)
         if (hasZ)
             m_position.setZ(m_position.z() + z * m_fUnitScale);
     }
-    const int moveKind = e < 0.0f ? 2 : (e > 0.0f ? 1 : 0);
+    const int moveKind = e < 0.0f ? GCodePath::Retraction : (e > 0.0f ? GCodePath::Extrusion : GCodePath::Travel);
     if (moveKind != m_path.moveKind || m_iPathType != m_path.pathType)
         closePath(moveKind);
     m_path.points.push_back(m_position);

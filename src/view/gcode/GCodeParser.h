@@ -49,8 +49,8 @@ public:
     {
         QVector3D position;
         float value = 0.0f;
-        int moveKind = 0;
-        int pathType = 0;
+        int moveKind = GCodePath::Travel;
+        int pathType = GCodePath::NoType;
         int tool = 0;
         float offsetX = 0.0f;
         float offsetY = 0.0f;
@@ -96,7 +96,7 @@ private:
 
     Settings m_settings;
     QVector3D m_position;
-    int m_iPathType = 0;
+    int m_iPathType = GCodePath::NoType;
     int m_iTool = 0;
     float m_fOffsetX = 0.0f;
     float m_fOffsetY = 0.0f;
@@ -108,8 +108,8 @@ private:
     // The open path; its arrays keep their room from one path to the next.
     struct OpenPath
     {
-        int moveKind = 0;
-        int pathType = 0;
+        int moveKind = GCodePath::Travel;
+        int pathType = GCodePath::NoType;
         int tool = 0;
         std::vector<QVector3D> points;
         std::vector<float> values;

@@ -347,7 +347,8 @@ bool readPathHeader(BlockReader* in, GCodePath* path, quint32* pointCount)
     if (!in->getInt(&path->moveKind) || !in->getInt(&path->pathType) || !in->getInt(&path->tool)
         || !in->getFloat(&path->layerHeight) || !in->getCount(pointCount))
         return false;
-    if (path->moveKind < 0 || path->moveKind > 2 || path->pathType < 0 || path->pathType > 5)
+    if (path->moveKind < 0 || path->moveKind >= GCodePath::MoveKindCount || path->pathType < 0
+        || path->pathType >= GCodePath::PathTypeCount)
         return false;
     // The points, the value count and one value per point must all fit.
     return fits(*in, *pointCount, pointBytes, 4);
@@ -413,7 +414,7 @@ bool countLayer(BlockReader* in, qint64* segmentCount)
         if (!readPathHeader(in, &header, &pointCount) || !in->skip(quint64(pointCount) * 24)
             || !in->getCount(&valueCount) || valueCount != pointCount || !in->skip(quint64(valueCount) * 8))
             return false;
-        if (header.pathType != 0 && header.moveKind != 0 && pointCount > 0)
+        if (header.isDrawn() && pointCount > 0)
             *segmentCount += pointCount - 1;
     }
     return in->skip(4);
