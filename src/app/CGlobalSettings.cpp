@@ -396,8 +396,8 @@ QString CGlobalSettings::extractResource(const QString& name, const QString& fol
         return source.errorString();
     }
     if (RegularFile::isIrregular(target))
-        qWarning().noquote() << QStringLiteral("The machine definition %1 is not a regular file: it is written anew")
-                                    .arg(target);
+        qWarning().noquote()
+            << QStringLiteral("The machine definition %1 is not a regular file: it is written anew").arg(target);
     // A new file renamed onto the name: one cut short never takes it, and a
     // pipe or a link there is replaced, never written through.
     QTemporaryFile file(QStringLiteral("%1/.%2-XXXXXX").arg(folder, name));
@@ -463,9 +463,10 @@ bool CGlobalSettings::saveSettings(WriteFailure* failure)
     // QSettings reads the old file before it writes: one it cannot read whole is written anew.
     if (RegularFile::isIrregular(path) || QFileInfo(path).size() > kMaxSettingsBytes) {
         qWarning().noquote() << QStringLiteral("The settings file %1 is damaged: it is written anew").arg(path);
-        RegularFile::removeIrregular(path);
         if (QFileInfo(path).isFile())
             QFile::remove(path);
+        else
+            RegularFile::removeIrregular(path);
     }
     if (!QFile::exists(path)) {
         QFile create(path);
@@ -561,8 +562,10 @@ void CGlobalSettings::loadSettings()
         qWarning().noquote() << QStringLiteral("The settings file %1 cannot be read: %2").arg(path, reason);
     // QSettings reads from a path: it gets a private copy of what was read.
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/gsettings-XXXXXX.ini"));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
         qWarning().noquote() << QStringLiteral("The settings file %1 cannot be read: %2").arg(path, copy.errorString());
+        return;
+    }
     QSettings s(copy.fileName(), QSettings::IniFormat);
     auto text = [&s](const char* key) { return s.value(key).toString(); };
     auto list = [&s](const char* key) { return s.value(key).toStringList(); };

@@ -78,7 +78,8 @@ QString userBase(const QString& tempRoot)
 void removeStaleInstances(const QString& base)
 {
     // Folders only: a link named like a process id is neither followed nor removed.
-    const QStringList entries = QDir(base).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList entries =
+        QDir(base).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& name : entries) {
         bool isNumber = false;
         const qint64 pid = name.toLongLong(&isNumber);

@@ -52,13 +52,15 @@ void MainWindow::readWindowSettings()
     const QString path = windowSettingsPath();
     QByteArray bytes;
     QString reason;
-    switch (RegularFile::read(path, WindowLayoutFile::kMaxBytes, &bytes, &reason)) {
-    case RegularFile::Status::Ok:
-    case RegularFile::Status::TooLarge: break;
-    case RegularFile::Status::Irregular:
-        qWarning().noquote() << tr("Failed to open %1\n%2").arg(path, reason);
+    const RegularFile::Status status = RegularFile::read(path, WindowLayoutFile::kMaxBytes, &bytes, &reason);
+    if (status != RegularFile::Status::Ok && status != RegularFile::Status::TooLarge) {
+        // A pipe, a device or a folder in its place is no layout, and said.
+        const QString text = tr("Failed to open %1\n%2").arg(path, reason);
+        if (status == RegularFile::Status::Irregular)
+            qWarning().noquote() << text;
+        else
+            qDebug() << text;
         return;
-    default: qDebug() << tr("Failed to open %1\n%2").arg(path, reason); return;
     }
     QByteArray geometry, state;
     if (!WindowLayoutFile::decode(bytes, &geometry, &state) || !restoreGeometry(geometry) || !restoreState(state, 0))

@@ -142,12 +142,16 @@ private slots:
         QTest::addColumn<bool>("tempMade");
         QTest::addColumn<QString>("holder"); // the folder that ends up holding them, "" for none
         const QString data = QStringLiteral("data"), temp = QStringLiteral("temp");
-        QTest::newRow("generic printer missing") << "fdmprinter.def.json" << "gone" << true << true << data;
-        QTest::newRow("generic printer cut short") << "fdmprinter.def.json" << "4096" << true << true << data;
-        QTest::newRow("generic printer zeroed in place") << "fdmprinter.def.json" << "zeros" << true << true << data;
-        QTest::newRow("generic extruder cut short") << "fdmextruder.def.json" << "0" << true << true << data;
-        QTest::newRow("extruder train cut short")
-            << "Korvalinder_Dual_extruder_right.def.json" << "100" << true << true << data;
+        QTest::newRow("generic printer missing") << "fdmprinter.def.json"
+                                                 << "gone" << true << true << data;
+        QTest::newRow("generic printer cut short") << "fdmprinter.def.json"
+                                                   << "4096" << true << true << data;
+        QTest::newRow("generic printer zeroed in place") << "fdmprinter.def.json"
+                                                         << "zeros" << true << true << data;
+        QTest::newRow("generic extruder cut short") << "fdmextruder.def.json"
+                                                    << "0" << true << true << data;
+        QTest::newRow("extruder train cut short") << "Korvalinder_Dual_extruder_right.def.json"
+                                                  << "100" << true << true << data;
         QTest::newRow("data folder unwritable") << QString() << QString() << false << true << temp;
         QTest::newRow("no folder takes them") << QString() << QString() << false << false << QString();
     }
