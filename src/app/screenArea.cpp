@@ -7,7 +7,7 @@
 QRect fittedToArea(const QRect& rect, const QRect& area, const QSize& fallbackSize, const QSize& minimumSize)
 {
     const bool damaged = rect.width() < minimumSize.width() || rect.height() < minimumSize.height();
-    const QSize wanted = rect.isEmpty() || damaged ? fallbackSize : rect.size();
+    const QSize wanted = (rect.isEmpty() || damaged ? fallbackSize : rect.size()).expandedTo(minimumSize);
     QRect fitted(rect.topLeft(), wanted.boundedTo(area.size()).expandedTo(QSize(1, 1)));
     fitted.moveLeft(qBound(area.left(), fitted.left(), area.right() + 1 - fitted.width()));
     fitted.moveTop(qBound(area.top(), fitted.top(), area.bottom() + 1 - fitted.height()));

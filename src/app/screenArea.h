@@ -6,7 +6,8 @@ class QWidget;
 
 // A window's rectangle kept on a screen's available area: no larger than
 // the area and moved inside it. A size below minimumSize, or of no width or
-// height, is a damaged one and takes fallbackSize, itself bounded.
+// height, is a damaged one and takes fallbackSize, itself no smaller than
+// minimumSize and bounded.
 QRect fittedToArea(const QRect& rect, const QRect& area, const QSize& fallbackSize,
                    const QSize& minimumSize = QSize(1, 1));
 
