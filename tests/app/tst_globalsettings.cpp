@@ -241,8 +241,11 @@ private slots:
             const QString savedIp = CGlobalSettings::IP;
             CGlobalSettings::IP = "10.0.0.7";
             CGlobalSettings::loadSettings();
+            // Gone before anything can fail: a later save through a link to a
+            // device as root could replace the device.
+            if (device)
+                QVERIFY(QFile::remove(path));
             QCOMPARE(CGlobalSettings::IP, QString("192.168.1.1")); // as without the key
-            // A write through a link to a device as root would replace the device.
             if (!device) {
                 CGlobalSettings::IP = "10.0.0.8";
                 QVERIFY(CGlobalSettings::saveSettings());

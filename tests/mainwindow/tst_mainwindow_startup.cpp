@@ -422,15 +422,17 @@ void tst_mainwindow_startup::layoutFileErrors()
 
     LogCapture log;
     newWindow();
+    // Gone before anything can fail: the window writes its layout when it
+    // closes, and a write through a link to a device as root could replace
+    // the device.
+    if (content.startsWith("->/dev/"))
+        QVERIFY(QFile::remove(layoutFile()));
     QVERIFY(logHas(log, logged + " " + layoutFile()));
     QCOMPARE(m_window->size(), geometryRestored ? QSize(900, 650) : m_formSize);
     // The next window to close writes its layout again, which a folder in
-    // its place would refuse with a warning box; a write through a link to
-    // a device as root would replace the device.
+    // its place would refuse with a warning box.
     if (content == "folder")
         QVERIFY(QDir(layoutFile()).removeRecursively());
-    if (content.startsWith("->/dev/"))
-        QVERIFY(QFile::remove(layoutFile()));
     // The layout written at the close replaces a pipe or a link.
     delete m_window;
     m_window = nullptr;
