@@ -1,6 +1,7 @@
 #include "app/CGlobalSettings.h"
 
 #include "app/InstanceTempDir.h"
+#include "app/RegularFile.h"
 #include "app/SaveFileCommit.h"
 #include "app/TextFiles.h"
 
@@ -18,6 +19,7 @@
 #include <QThreadPool>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -40,6 +42,8 @@ constexpr int kMinConnectionTimeout = 2000;
 constexpr int kMaxConnectionTimeout = 30000;
 // Entries a recent-file list keeps.
 constexpr int kMaxRecentFiles = 5;
+// Far more than the settings file holds: its recent lists are short.
+constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
 // The machine definitions first, in the order of their types.
 const char* const kDefinitionFiles[] = {
@@ -102,13 +106,18 @@ QString folderFailureReason(const QString& folder, const QString& makeFailure)
     return probe.open() ? QString() : probe.errorString();
 }
 
-// Whole is as the program carries it: a definition cut short or damaged is none.
+// Whole is as the program carries it: a definition cut short or damaged,
+// or anything but a regular file, is none.
 bool definitionIsWhole(const QString& name, const QString& folder)
 {
     QFile source(QStringLiteral(":/json/resources/%1").arg(name));
-    QFile target(QStringLiteral("%1/%2").arg(folder, name));
-    return source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadOnly) && target.size() == source.size()
-           && target.readAll() == source.readAll();
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray carried = source.readAll();
+    QByteArray unpacked;
+    return RegularFile::read(QStringLiteral("%1/%2").arg(folder, name), carried.size(), &unpacked)
+               == RegularFile::Status::Ok
+           && unpacked == carried;
 }
 
 bool definitionsAreWhole(const QString& folder)
@@ -130,7 +139,9 @@ QString unpackDefinitionsInto(const QString& folder)
         const QString file = QString::fromLatin1(name);
         if (definitionIsWhole(file, folder))
             continue;
-        const QString reason = CGlobalSettings::extractResource(file, folder);
+        QString reason = CGlobalSettings::extractResource(file, folder);
+        if (reason.isEmpty() && !definitionIsWhole(file, folder))
+            reason = QStringLiteral("%1 does not read back as written").arg(file);
         if (!reason.isEmpty())
             return reason;
     }
@@ -379,29 +390,38 @@ QString CGlobalSettings::unpackDefinitions(QString* failure)
 QString CGlobalSettings::extractResource(const QString& name, const QString& folder)
 {
     QFile source(QStringLiteral(":/json/resources/%1").arg(name));
-    QFile target(QStringLiteral("%1/%2").arg(folder, name));
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QString target = QStringLiteral("%1/%2").arg(folder, name);
+    if (!source.open(QIODevice::ReadOnly)) {
         qDebug() << "could not open file" << source.fileName() << "for read";
         return source.errorString();
     }
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qDebug() << "could not open file" << target.fileName() << "for write";
-        return target.errorString();
+    if (RegularFile::isIrregular(target))
+        qWarning().noquote()
+            << QStringLiteral("The machine definition %1 is not a regular file: it is written anew").arg(target);
+    // A new file renamed onto the name: one cut short never takes it, and a
+    // pipe or a link there is replaced, never written through.
+    QTemporaryFile file(QStringLiteral("%1/.%2-XXXXXX").arg(folder, name));
+    if (!file.open()) {
+        qDebug() << "could not open file" << file.fileTemplate() << "for write";
+        return file.errorString();
     }
     const QByteArray data = source.readAll();
-    if (target.write(data) != data.size() || !target.flush()) {
-        const QString reason = writeErrorString(target);
-        qDebug() << "error while writing resource to file" << target.fileName() << reason;
-        // A definition cut short is no definition. Its unwritten rest keeps
-        // QFile::remove() from removing it.
-        target.close();
-        QFile::remove(target.fileName());
+    if (file.write(data) != data.size() || !file.flush()) {
+        const QString reason = writeErrorString(file);
+        qDebug() << "error while writing resource to file" << target << reason;
         return reason;
     }
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        qDebug() << "could not open file" << target << "for write:" << reason;
+        return reason;
+    }
+    file.setAutoRemove(false);
     return QString();
 }
 
-QString CGlobalSettings::getMachineDefinitionFile(int type, QString* failure)
+QString CGlobalSettings::unpackMachineDefinition(MachineDefinition type, QString* failure)
 {
     if (type < MachineSingle || type > MachineDual)
         return dataDir + "/resources/";
@@ -440,6 +460,14 @@ bool CGlobalSettings::saveSettings(WriteFailure* failure)
     const QString path = settingsFilePath();
     // The file holds the printer's password: keep it private to the user.
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    // QSettings reads the old file before it writes: one it cannot read whole is written anew.
+    if (RegularFile::isIrregular(path) || QFileInfo(path).size() > kMaxSettingsBytes) {
+        qWarning().noquote() << QStringLiteral("The settings file %1 is damaged: it is written anew").arg(path);
+        if (QFileInfo(path).isFile())
+            QFile::remove(path);
+        else
+            RegularFile::removeIrregular(path);
+    }
     if (!QFile::exists(path)) {
         QFile create(path);
         if (create.open(QIODevice::WriteOnly))
@@ -524,9 +552,21 @@ bool CGlobalSettings::saveSettings(WriteFailure* failure)
 void CGlobalSettings::loadSettings()
 {
     const QString path = settingsFilePath();
-    if (!QFile::exists(path))
+    QByteArray bytes;
+    QString reason;
+    const RegularFile::Status status = RegularFile::read(path, kMaxSettingsBytes, &bytes, &reason);
+    if (status == RegularFile::Status::Missing)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    // What cannot be read whole reads as a file without keys.
+    if (status != RegularFile::Status::Ok)
+        qWarning().noquote() << QStringLiteral("The settings file %1 cannot be read: %2").arg(path, reason);
+    // QSettings reads from a path: it gets a private copy of what was read.
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/gsettings-XXXXXX.ini"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
+        qWarning().noquote() << QStringLiteral("The settings file %1 cannot be read: %2").arg(path, copy.errorString());
+        return;
+    }
+    QSettings s(copy.fileName(), QSettings::IniFormat);
     auto text = [&s](const char* key) { return s.value(key).toString(); };
     auto list = [&s](const char* key) { return s.value(key).toStringList(); };
     auto recent = [&s](const char* key) { return s.value(key).toStringList().mid(0, kMaxRecentFiles); };

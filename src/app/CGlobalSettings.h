@@ -34,16 +34,18 @@ public:
     // missing or damaged. Returns the folder that holds them; empty when no
     // folder can take them, failure then naming each folder and the reason.
     static QString unpackDefinitions(QString* failure = nullptr);
-    // One definition into the folder; the reason, leaving no file, when it
-    // cannot be written, else empty.
+    // One definition into the folder, in place of whatever stands at its
+    // name; the reason, leaving that as it was, when it cannot be written,
+    // else empty.
     static QString extractResource(const QString& name, const QString& folder);
     // The printers' own machine definitions: one extruder, one extruder with
     // a heated bed, two extruders.
-    enum MachineDefinition { MachineSingle = 0, MachinePlus = 1, MachineDual = 2 };
-    // The definition where it was unpacked, with every definition it needs
-    // made whole first. Where none can be, the data folder's path, and
-    // failure as unpackDefinitions gives it. Another type names the folder alone.
-    static QString getMachineDefinitionFile(int type, QString* failure = nullptr);
+    enum MachineDefinition : int { MachineSingle = 0, MachinePlus = 1, MachineDual = 2 };
+    // Makes the definition and every definition it needs whole first, and
+    // returns where it was unpacked. Where none can be, the data folder's
+    // path, and failure as unpackDefinitions gives it. A value outside the
+    // enum names the folder alone.
+    static QString unpackMachineDefinition(MachineDefinition type, QString* failure = nullptr);
     static void removeTempFiles();
     static QString getProjectsDir();
     // Empties and removes this instance's temporary folder.

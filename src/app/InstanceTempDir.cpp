@@ -77,7 +77,9 @@ QString userBase(const QString& tempRoot)
 
 void removeStaleInstances(const QString& base)
 {
-    const QStringList entries = QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Folders only: a link named like a process id is neither followed nor removed.
+    const QStringList entries =
+        QDir(base).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& name : entries) {
         bool isNumber = false;
         const qint64 pid = name.toLongLong(&isNumber);
@@ -105,8 +107,10 @@ QString create(const QString& tempRoot)
 
 void remove(const QString& dir)
 {
-    // QDir::removeRecursively deletes symlinks themselves, never their targets.
-    if (!dir.isEmpty())
+    // A folder only, not one a link leads to; inside it QDir::removeRecursively
+    // deletes symlinks themselves, never their targets.
+    struct stat st;
+    if (!dir.isEmpty() && lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode))
         QDir(dir).removeRecursively();
 }
 

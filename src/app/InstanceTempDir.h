@@ -20,7 +20,8 @@ void removeStaleInstances(const QString& base);
 // Removing the returned folder leaves nothing of the instance behind.
 QString create(const QString& tempRoot);
 
-// Empties and removes a folder without following symlinks.
+// Empties and removes a folder without following symlinks; a link to a
+// folder is left as it is.
 void remove(const QString& dir);
 
 } // namespace InstanceTempDir

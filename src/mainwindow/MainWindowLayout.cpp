@@ -6,6 +6,7 @@
 #include "app/CApplication.h"
 #include "app/CGlobalSettings.h"
 #include "app/InstanceTempDir.h"
+#include "app/RegularFile.h"
 #include "app/TextFiles.h"
 #include "app/screenArea.h"
 #include "mainwindow/projectfiles/WindowLayoutFile.h"
@@ -14,7 +15,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QLocale>
 #include <QTranslator>
 
@@ -26,6 +26,8 @@ QString MainWindow::windowSettingsPath() const
 bool MainWindow::saveWindowSettings(WriteFailure* failure)
 {
     const QString path = windowSettingsPath();
+    // Replaced, never written through.
+    RegularFile::removeIrregular(path);
     QString reason;
     if (TextFiles::writeAtomically(path, WindowLayoutFile::encode(saveGeometry(), saveState(0)), &reason))
         return true;
@@ -36,25 +38,33 @@ bool MainWindow::saveWindowSettings(WriteFailure* failure)
 }
 
 // The window, restored or of the form's size, is kept on the screen it
-// opens on: a layout of a larger screen or a damaged one is bounded.
+// opens on: a layout of a larger screen is bounded, one below the window's
+// minimum, which would grow it off the screen, is damaged.
 void MainWindow::restoreWindowSettings()
 {
     const QSize formSize = size();
     readWindowSettings();
-    setGeometry(fittedToArea(geometry(), availableAreaAt(geometry()), formSize));
+    setGeometry(fittedToArea(geometry(), availableAreaAt(geometry()), formSize, smallestSize(this)));
 }
 
 void MainWindow::readWindowSettings()
 {
-    QFile file(windowSettingsPath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << tr("Failed to open %1\n%2").arg(file.fileName(), file.errorString());
+    const QString path = windowSettingsPath();
+    QByteArray bytes;
+    QString reason;
+    const RegularFile::Status status = RegularFile::read(path, WindowLayoutFile::kMaxBytes, &bytes, &reason);
+    if (status != RegularFile::Status::Ok && status != RegularFile::Status::TooLarge) {
+        // A pipe, a device or a folder in its place is no layout, and said.
+        const QString text = tr("Failed to open %1\n%2").arg(path, reason);
+        if (status == RegularFile::Status::Irregular)
+            qWarning().noquote() << text;
+        else
+            qDebug() << text;
         return;
     }
     QByteArray geometry, state;
-    if (!WindowLayoutFile::decode(file.readAll(), &geometry, &state) || !restoreGeometry(geometry)
-        || !restoreState(state, 0))
-        qDebug() << tr("Error reading %1").arg(file.fileName());
+    if (!WindowLayoutFile::decode(bytes, &geometry, &state) || !restoreGeometry(geometry) || !restoreState(state, 0))
+        qDebug() << tr("Error reading %1").arg(path);
 }
 
 void MainWindow::removeFolderContents(QDir dir)

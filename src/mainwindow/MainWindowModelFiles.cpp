@@ -5,6 +5,7 @@
 
 #include "app/CGlobalSettings.h"
 #include "app/MessageBoxes.h"
+#include "app/RegularFile.h"
 #include "model/MeshLoader.h"
 #include "model/StlCipher.h"
 #include "model/StlLoader.h"
@@ -263,7 +264,7 @@ namespace {
 bool isUserFile(const QString& name)
 {
     const QFileInfo file(name);
-    if (name.isEmpty() || !file.isFile())
+    if (name.isEmpty() || !file.exists() || RegularFile::isIrregular(name))
         return false;
     const QString own = QFileInfo(CGlobalSettings::tempDir).canonicalFilePath();
     return own.isEmpty() || !file.canonicalFilePath().startsWith(own + QLatin1Char('/'));

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CGlobalSettings.h"
+#include "app/RegularFile.h"
 #include "dialogs/CExpertSettingsForm.h"
 #include "dialogs/preferenceSettingsForm.h"
 #include "model/scene.h"
@@ -42,8 +43,7 @@ QString MainWindow::limitFaultText(const settingsLimits::Fault& fault)
 
 QString MainWindow::irregularFileText(const QString& file)
 {
-    const QFileInfo info(file);
-    if (!info.exists() || info.isFile())
+    if (!RegularFile::isIrregular(file))
         return QString();
     return QLatin1Char('\n') + tr("%1 is not a regular file.").arg(QDir::toNativeSeparators(file));
 }

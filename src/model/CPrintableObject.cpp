@@ -1,5 +1,6 @@
 #include "model/CPrintableObject.h"
 
+#include "app/RegularFile.h"
 #include "app/SaveFileCommit.h"
 #include "model/CSupportHelper.h"
 #include "model/CSupportObject.h"
@@ -11,7 +12,6 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <glm/common.hpp>
@@ -926,8 +926,7 @@ bool CPrintableObject::saveSupports(const QString& fileName) const
 bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight, QString* refusal)
 {
     // The open of a pipe waits for a writer.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
+    if (RegularFile::isIrregular(fileName)) {
         if (refusal)
             *refusal = tr("it is not a regular file");
         return false;

@@ -1,5 +1,6 @@
 #include "model/StlCipher.h"
 
+#include "app/RegularFile.h"
 #include "crypto/Rc4Key.h"
 #include "crypto/cryptoLibrary.h"
 #include "crypto/hexText.h"
@@ -7,7 +8,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 
 #include <openssl/evp.h>
 
@@ -29,8 +29,7 @@ bool mentionsStl(const QString& ext)
 // regular file is opened: the open of a pipe waits for a writer.
 bool readHeaderText(const QString& file, QString* text)
 {
-    const QFileInfo info(file);
-    if (info.exists() && !info.isFile())
+    if (RegularFile::isIrregular(file))
         return false;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {

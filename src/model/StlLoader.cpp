@@ -1,5 +1,6 @@
 #include "model/StlLoader.h"
 
+#include "app/RegularFile.h"
 #include "app/shownNumber.h"
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
@@ -256,7 +257,7 @@ bool StlLoader::loadMesh(CPrintableObject* obj, const QString& file)
     if (info.isDir())
         return fail(tr("it is a folder, not a file"));
     // The open of a pipe waits for a writer; a device may never end.
-    if (!info.isFile())
+    if (RegularFile::isIrregular(file))
         return fail(tr("it is not a regular file"));
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {

@@ -101,7 +101,7 @@ QSet<int> CSlicer::engineSupportExtruders()
 QString CSlicer::machineDefinitionFile(QString* failure) const
 {
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
-    return CGlobalSettings::getMachineDefinitionFile(
+    return CGlobalSettings::unpackMachineDefinition(
         prefs.ExtruderCount > 1 ? CGlobalSettings::MachineDual
                                 : (prefs.HeatedBed ? CGlobalSettings::MachinePlus : CGlobalSettings::MachineSingle),
         failure);

@@ -370,10 +370,11 @@ int glWidgetContainer::widestSideToolBar() const
 void glWidgetContainer::placePopup(CPopupFormBase* popup, const QRect& saved)
 {
     if (saved.left() != 0 && saved.top() != 0) {
-        // One without a size, none saved or a damaged one, leaves the pop-up as built.
+        // One without a size, none saved or a damaged one, leaves the pop-up
+        // as built; one below its minimum takes its built size.
         const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
         if (!saved.isEmpty())
-            popup->setFormGeometry(fittedToArea(saved, desktop, popup->size()));
+            popup->setFormGeometry(fittedToArea(saved, desktop, popup->size(), smallestSize(popup)));
         return;
     }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -56,7 +56,8 @@ private slots:
 
         QProcess engine;
         engine.start("CuraEngine",
-                     {"slice", "-v", "-p", "-j", CGlobalSettings::getMachineDefinitionFile(2), "-l", stl, "-o", gcode});
+                     {"slice", "-v", "-p", "-j", CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDual),
+                      "-l", stl, "-o", gcode});
         QVERIFY2(engine.waitForFinished(120000), "engine did not finish");
         QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
                  engine.readAllStandardError().right(2000).constData());

@@ -1,5 +1,6 @@
 #include "app/CGlobalSettings.h"
 #include "app/InstanceTempDir.h"
+#include "irregularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -116,7 +117,7 @@ private slots:
         const QString path = resourcesDir() + "/" + file;
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::remove(resourcesDir() + "/fdmprinter.def.json"));
-        QCOMPARE(CGlobalSettings::getMachineDefinitionFile(type), path);
+        QCOMPARE(CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDefinition(type)), path);
         for (const QString& name : kDefinitionFiles)
             QVERIFY2(QFile::exists(resourcesDir() + "/" + name), qPrintable(name));
     }
@@ -126,34 +127,39 @@ private slots:
     void otherTypesGiveTheFolderAndExtractNothing()
     {
         QVERIFY(QFile::remove(resourcesDir() + "/fdmextruder.def.json"));
-        QCOMPARE(CGlobalSettings::getMachineDefinitionFile(5), resourcesDir() + "/");
+        QCOMPARE(CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDefinition(5)), resourcesDir() + "/");
         QVERIFY(!QFile::exists(resourcesDir() + "/fdmextruder.def.json"));
-        CGlobalSettings::getMachineDefinitionFile(2);
+        CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDual);
         QVERIFY(QFile::exists(resourcesDir() + "/fdmextruder.def.json"));
     }
 
     void definitionsMadeWholeWhereTheyCan_data()
     {
         QTest::addColumn<QString>("damaged"); // left in the data folder, "" for none
-        QTest::addColumn<int>("kept");        // its bytes kept, -1 when removed
+        QTest::addColumn<QString>("damage");  // "gone", "zeros" (a block, same size) or the bytes kept
         // A folder that cannot be made is below a regular file: no one, root included, can make it.
         QTest::addColumn<bool>("dataMade");
         QTest::addColumn<bool>("tempMade");
         QTest::addColumn<QString>("holder"); // the folder that ends up holding them, "" for none
         const QString data = QStringLiteral("data"), temp = QStringLiteral("temp");
-        QTest::newRow("generic printer missing") << "fdmprinter.def.json" << -1 << true << true << data;
-        QTest::newRow("generic printer cut short") << "fdmprinter.def.json" << 4096 << true << true << data;
-        QTest::newRow("generic extruder cut short") << "fdmextruder.def.json" << 0 << true << true << data;
-        QTest::newRow("extruder train cut short")
-            << "Korvalinder_Dual_extruder_right.def.json" << 100 << true << true << data;
-        QTest::newRow("data folder unwritable") << QString() << 0 << false << true << temp;
-        QTest::newRow("no folder takes them") << QString() << 0 << false << false << QString();
+        QTest::newRow("generic printer missing") << "fdmprinter.def.json"
+                                                 << "gone" << true << true << data;
+        QTest::newRow("generic printer cut short") << "fdmprinter.def.json"
+                                                   << "4096" << true << true << data;
+        QTest::newRow("generic printer zeroed in place") << "fdmprinter.def.json"
+                                                         << "zeros" << true << true << data;
+        QTest::newRow("generic extruder cut short") << "fdmextruder.def.json"
+                                                    << "0" << true << true << data;
+        QTest::newRow("extruder train cut short") << "Korvalinder_Dual_extruder_right.def.json"
+                                                  << "100" << true << true << data;
+        QTest::newRow("data folder unwritable") << QString() << QString() << false << true << temp;
+        QTest::newRow("no folder takes them") << QString() << QString() << false << false << QString();
     }
 
     void definitionsMadeWholeWhereTheyCan()
     {
         QFETCH(QString, damaged);
-        QFETCH(int, kept);
+        QFETCH(QString, damage);
         QFETCH(bool, dataMade);
         QFETCH(bool, tempMade);
         QFETCH(QString, holder);
@@ -169,10 +175,15 @@ private slots:
         if (!damaged.isEmpty()) {
             QCOMPARE(CGlobalSettings::unpackDefinitions(), resourcesDir());
             QFile file(resourcesDir() + "/" + damaged);
-            QVERIFY(kept < 0 ? file.remove() : file.resize(kept));
+            if (damage == "gone")
+                QVERIFY(file.remove());
+            else if (damage == "zeros")
+                QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(1000) && file.write(QByteArray(512, 0)) == 512);
+            else
+                QVERIFY(file.resize(damage.toInt()));
         }
         QString failure;
-        const QString definition = CGlobalSettings::getMachineDefinitionFile(CGlobalSettings::MachineDual, &failure);
+        const QString definition = CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDual, &failure);
         CGlobalSettings::dataDir = savedData;
         CGlobalSettings::tempDir = savedTemp;
 
@@ -193,6 +204,62 @@ private slots:
             QVERIFY2(unpacked.open(QIODevice::ReadOnly), qPrintable(name));
             QVERIFY2(unpacked.readAll() == resource.readAll(), qPrintable(name));
         }
+    }
+
+    void dataFilesThatAreNoRegularFiles_data()
+    {
+        QTest::addColumn<QString>("file");    // in the data folder
+        QTest::addColumn<QByteArray>("kind"); // as makeIrregularFile takes it; "->folder" a folder elsewhere
+        for (const char* file :
+             {"resources/Korvalinder_Dual.def.json", "resources/fdmprinter.def.json", "windows/gsettings.ini"}) {
+            for (const char* kind : {"fifo", "->/dev/zero", "->/dev/null", "->folder"})
+                QTest::addRow("%s %s", file, kind) << file << QByteArray(kind);
+        }
+    }
+
+    // Read as missing or damaged: nothing waits on it or reads it without
+    // end. Written anew, it is replaced, never what a link leads to.
+    void dataFilesThatAreNoRegularFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, kind);
+        QTemporaryDir elsewhere;
+        const QString path = CGlobalSettings::dataDir + "/" + file;
+        QFile::remove(path);
+        QVERIFY(makeIrregularFile(path, kind == "->folder" ? "->" + QFile::encodeName(elsewhere.path()) : kind));
+        const bool device = kind.startsWith("->/dev/");
+
+        if (file.endsWith(".def.json")) {
+            QCOMPARE(CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDual),
+                     resourcesDir() + "/Korvalinder_Dual.def.json");
+            QFile resource(":/json/resources/" + QFileInfo(file).fileName());
+            QFile unpacked(path);
+            QVERIFY(resource.open(QIODevice::ReadOnly));
+            QVERIFY(!unpacked.symLinkTarget().isEmpty() || unpacked.open(QIODevice::ReadOnly));
+            QVERIFY2(unpacked.symLinkTarget().isEmpty() && unpacked.readAll() == resource.readAll(), kind);
+        } else {
+            const QString savedIp = CGlobalSettings::IP;
+            CGlobalSettings::IP = "10.0.0.7";
+            CGlobalSettings::loadSettings();
+            // Gone before anything can fail: a later save through a link to a
+            // device as root could replace the device.
+            if (device)
+                QVERIFY(QFile::remove(path));
+            QCOMPARE(CGlobalSettings::IP, QString("192.168.1.1")); // as without the key
+            if (!device) {
+                CGlobalSettings::IP = "10.0.0.8";
+                QVERIFY(CGlobalSettings::saveSettings());
+                QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+                CGlobalSettings::IP.clear();
+                CGlobalSettings::loadSettings();
+                QCOMPARE(CGlobalSettings::IP, QString("10.0.0.8"));
+            }
+            QFile::remove(path);
+            CGlobalSettings::IP = savedIp;
+        }
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+        struct stat st;
+        QVERIFY(!device || (stat(kind.mid(2).constData(), &st) == 0 && S_ISCHR(st.st_mode)));
     }
 
     void removeTempFiles()
@@ -227,11 +294,18 @@ private slots:
         const QString alive = base + "/1"; // init always runs
         QVERIFY(QDir().mkpath(stale + "/projects"));
         QVERIFY(QDir().mkpath(alive));
+        // A link named like an instance that ended: neither followed nor taken for a folder.
+        QTemporaryDir outside;
+        QFile keep(outside.filePath("keep"));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        QVERIFY(QFile::link(outside.path(), base + "/999999998"));
         const QString mine = InstanceTempDir::create(root.path());
         QCOMPARE(mine, base + "/" + QString::number(getpid()));
         QVERIFY(QDir(mine).exists());
         QVERIFY(!QDir(stale).exists());
         QVERIFY(QDir(alive).exists());
+        QVERIFY(QFile::exists(keep.fileName()));
     }
 
     void foreignOrSymlinkedBaseIsRefused_data()
@@ -285,9 +359,12 @@ private slots:
         QFETCH(bool, usualNameTaken);
         QTemporaryDir root, data;
         const QString usual = root.path() + "/zuruduvudedadudoro-" + QString::number(getuid());
+        // The fresh folder of an instance that still runs (init always does).
+        const QString running = usual + ".1.abcdef";
         if (usualNameTaken) {
             QFile taken(usual);
             QVERIFY(taken.open(QIODevice::WriteOnly));
+            QVERIFY(QDir().mkdir(running));
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TMPDIR", root.path());
@@ -305,10 +382,15 @@ private slots:
             all.sort();
             return all;
         };
-        QCOMPARE(left().size(), 3); // the usual name, the probe's folder and its projects folder
+        // The usual name, the probe's folder and its projects folder, and the running one's.
+        QCOMPARE(left().size(), usualNameTaken ? 4 : 3);
 
         const QString mine = InstanceTempDir::create(root.path());
-        QCOMPARE(left(), QStringList({usual, mine}));
+        QStringList kept{usual, mine};
+        if (usualNameTaken)
+            kept << running;
+        kept.sort();
+        QCOMPARE(left(), kept);
         InstanceTempDir::remove(mine);
     }
 
@@ -324,6 +406,8 @@ private slots:
         QVERIFY(hidden.open(QIODevice::WriteOnly));
         hidden.close();
         QVERIFY(QFile::link(outside.path(), dir + "/link"));
+        InstanceTempDir::remove(dir + "/link"); // a link to a folder is no folder to empty
+        QVERIFY(QFile::exists(outside.path() + "/keep.txt"));
         InstanceTempDir::remove(dir);
         QVERIFY(!QFileInfo::exists(dir));
         QVERIFY(QFile::exists(outside.path() + "/keep.txt"));

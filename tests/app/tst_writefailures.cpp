@@ -74,12 +74,12 @@ private slots:
     // The engine definitions go to the temporary folder, and slicing works.
     void engineDefinitionsUnpackedWhereTheyCanBe()
     {
-        const QString file = CGlobalSettings::getMachineDefinitionFile(2);
+        const QString file = CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDual);
         QCOMPARE(file, CGlobalSettings::tempDir + "/resources/Korvalinder_Dual.def.json");
         for (const QString& name : {"Korvalinder_Dual.def.json", "fdmprinter.def.json", "fdmextruder.def.json",
                                     "Korvalinder_Dual_extruder_left.def.json"})
             QVERIFY2(QFileInfo(CGlobalSettings::tempDir + "/resources/" + name).size() > 100, qPrintable(name));
-        QCOMPARE(CGlobalSettings::getMachineDefinitionFile(0),
+        QCOMPARE(CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineSingle),
                  CGlobalSettings::tempDir + "/resources/Korvalinder.def.json");
     }
 
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(QDir().mkpath(CGlobalSettings::dataDir) && QDir().mkpath(CGlobalSettings::tempDir));
         {
             FileSizeLimit full(4096);
-            CGlobalSettings::getMachineDefinitionFile(0);
+            CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineSingle);
         }
         CGlobalSettings::dataDir = saved;
         CGlobalSettings::tempDir = savedTemp;

@@ -4,6 +4,7 @@
 #include "app/CGlobalSettings.h"
 #include "eventWait.h"
 #include "guiTestHelpers.h"
+#include "irregularFile.h"
 #include "mainWindowAccess.h"
 #include "mainwindow/projectfiles/WindowLayoutFile.h"
 #include "qtStandardTexts.h"
@@ -381,6 +382,8 @@ void tst_mainwindow_startup::layoutFileErrors_data()
                                 << "Error reading" << true;
     QTest::newRow("unreadable") << "folder"
                                 << "Failed to open" << false;
+    for (const char* kind : {"fifo", "->/dev/zero", "->/dev/null", "->folder"})
+        QTest::newRow(kind) << kind << "Failed to open" << false;
 }
 
 // Nothing restored leaves the form's size.
@@ -406,32 +409,54 @@ void tst_mainwindow_startup::layoutFileErrors()
     delete m_window;
     m_window = nullptr;
     QFile::remove(layoutFile());
+    const QString elsewhere = path("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
     if (content == "folder")
         QVERIFY(QDir().mkpath(layoutFile()));
+    else if (content == "->folder")
+        QVERIFY(makeIrregularFile(layoutFile(), "->" + QFile::encodeName(elsewhere)));
+    else if (content == "fifo" || content.startsWith("->"))
+        QVERIFY(makeIrregularFile(layoutFile(), content.toLatin1()));
     else
         QVERIFY(writeFile(layoutFile(), bytes));
 
     LogCapture log;
     newWindow();
+    // Gone before anything can fail: the window writes its layout when it
+    // closes, and a write through a link to a device as root could replace
+    // the device.
+    if (content.startsWith("->/dev/"))
+        QVERIFY(QFile::remove(layoutFile()));
     QVERIFY(logHas(log, logged + " " + layoutFile()));
     QCOMPARE(m_window->size(), geometryRestored ? QSize(900, 650) : m_formSize);
     // The next window to close writes its layout again, which a folder in
     // its place would refuse with a warning box.
     if (content == "folder")
         QVERIFY(QDir(layoutFile()).removeRecursively());
+    // The layout written at the close replaces a pipe or a link.
+    delete m_window;
+    m_window = nullptr;
+    const QFileInfo written(layoutFile());
+    QVERIFY(written.isFile() && !written.isSymLink());
+    QVERIFY(QDir(elsewhere).isEmpty());
 }
 
 void tst_mainwindow_startup::layoutFileKeptOnScreen_data()
 {
     QTest::addColumn<QRect>("saved");
-    QTest::addColumn<bool>("sizeKept"); // else bounded to the screen, or the form's size when it has none
+    QTest::addColumn<QString>("size"); // "kept", "bounded" to the screen, or the "form"'s when damaged
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QTest::newRow("from a bigger screen") << QRect(0, 0, 3841, 2161) << false;
-    QTest::newRow("a little taller than the screen") << QRect(100, 50, 900, area.height() + 1) << false;
-    QTest::newRow("absurd") << QRect(0, 0, 30000, 30000) << false;
-    QTest::newRow("negative size") << QRect(200, 100, -500, -300) << false;
-    QTest::newRow("beyond the lower right") << QRect(area.right() - 100, area.bottom() - 50, 900, 650) << true;
-    QTest::newRow("far off the screen") << QRect(-30000, 30000, 900, 650) << true;
+    QTest::newRow("from a bigger screen") << QRect(0, 0, 3841, 2161) << "bounded";
+    QTest::newRow("a little taller than the screen") << QRect(100, 50, 900, area.height() + 1) << "bounded";
+    QTest::newRow("absurd") << QRect(0, 0, 30000, 30000) << "bounded";
+    QTest::newRow("negative size") << QRect(200, 100, -500, -300) << "form";
+    QTest::newRow("beyond the lower right") << QRect(area.right() - 100, area.bottom() - 50, 900, 650) << "kept";
+    QTest::newRow("far off the screen") << QRect(-30000, 30000, 900, 650) << "kept";
+    // Below the window's minimum, which would grow it off the screen.
+    QTest::newRow("1 x 1 far off") << QRect(5000, 5000, 1, 1) << "form";
+    const int nanBits = 0x7fc00000;
+    QTest::newRow("NaN bits") << QRect(QPoint(nanBits, nanBits), QPoint(nanBits, nanBits)) << "form";
+    QTest::newRow("10 x 10 in the lower right") << QRect(area.right() - 9, area.bottom() - 9, 10, 10) << "form";
 }
 
 // Whatever size and place the layout file holds, the window opens whole on
@@ -439,7 +464,7 @@ void tst_mainwindow_startup::layoutFileKeptOnScreen_data()
 void tst_mainwindow_startup::layoutFileKeptOnScreen()
 {
     QFETCH(QRect, saved);
-    QFETCH(bool, sizeKept);
+    QFETCH(QString, size);
     delete m_window;
     m_window = nullptr;
     QVERIFY(writeFile(layoutFile(), WindowLayoutFile::encode(geometryBlock(saved), m_state)));
@@ -448,7 +473,7 @@ void tst_mainwindow_startup::layoutFileKeptOnScreen()
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize expected =
-        sizeKept ? saved.size() : (saved.isEmpty() ? m_formSize : saved.size()).boundedTo(area.size());
+        size == "kept" ? saved.size() : (size == "form" ? m_formSize : saved.size()).boundedTo(area.size());
     QCOMPARE(m_window->size(), expected);
     QVERIFY(area.contains(m_window->geometry()));
     showWindow();

@@ -12,6 +12,7 @@
 
 #include "eventWait.h"
 #include "fileSizeLimit.h"
+#include "irregularFile.h"
 #include "launcherFixtures.h"
 #include "slicing/launcher/EngineArguments.h"
 #include "slicing/launcher/EngineDefinitions.h"
@@ -194,6 +195,31 @@ private slots:
         QVERIFY(EngineDefinitionsCache::load(printer, &loaded));
         QVERIFY(EngineDefinitionsCache::read(cache, &cached, &staleStamps));
         QVERIFY(!staleStamps);
+    }
+
+    void definitionsThatAreNoRegularFiles_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("pipe") << QByteArray("fifo");
+        QTest::newRow("endless device") << QByteArray("->/dev/zero");
+    }
+
+    // A parent that is no regular file cannot be read: neither the cache
+    // made from the regular one nor the files wait on it or read it without end.
+    void definitionsThatAreNoRegularFiles()
+    {
+        QFETCH(QByteArray, kind);
+        QTemporaryDir dir;
+        QVERIFY(copyEngineDefinitions(dir.path()));
+        const QString printer = dir.path() + "/Korvalinder_Dual.def.json";
+        EngineDefinitions first;
+        QVERIFY(EngineDefinitionsCache::load(printer, &first));
+        const QString parent = dir.path() + "/fdmprinter.def.json";
+        QVERIFY(QFile::remove(parent));
+        QVERIFY(makeIrregularFile(parent, kind));
+        EngineDefinitions cached;
+        QVERIFY(!EngineDefinitionsCache::read(EngineDefinitionsCache::pathFor(printer), &cached));
+        QVERIFY(!EngineDefinitions().load(printer));
     }
 
     void formula_data()

@@ -136,7 +136,7 @@ QStringList tst_slicerarguments::head(int machine) const
                        "-v",
                        "-p",
                        "-j",
-                       CGlobalSettings::getMachineDefinitionFile(machine),
+                       CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDefinition(machine)),
                        "-o",
                        m_sTemp + "/temp.gcode"}
            + m_profile->getSettingsList(2);

@@ -6,6 +6,7 @@
 
 #include "WorkspaceProbe.h"
 #include "app/CGlobalSettings.h"
+#include "app/screenArea.h"
 #include "balloonMessage.h"
 #include "dialogs/CStartEndGCodeForm.h"
 #include "guiTestHelpers.h"
@@ -362,20 +363,36 @@ private slots:
         QCOMPARE(CGlobalSettings::getFormRect(7), ws.probe().startEndForm()->geometry());
     }
 
-    // A saved rectangle beyond the screens, as a damaged or foreign settings
-    // file gives, places its pop-up on them at no more than their size.
+    void savedPopupRectangleKeptOnTheScreens_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("saved");
+        QTest::newRow("rotation beyond the screens") << 1 << QRect(30000, 30000, 32767, 32767);
+        // As the settings file bounds "-99999 40 10 100000".
+        QTest::newRow("settings narrower than its minimum") << 4 << QRect(-32767, 40, 10, 32767);
+    }
+
+    // A saved rectangle beyond the screens or below the pop-up's minimum, as
+    // a damaged or foreign settings file gives, places its pop-up on them at
+    // no more than their size and no less than its minimum.
     void savedPopupRectangleKeptOnTheScreens()
     {
+        QFETCH(int, index);
+        QFETCH(QRect, saved);
         m_workspace.reset();
-        const QRect saved = CGlobalSettings::getFormRect(1);
-        CGlobalSettings::setFormRect(1, QRect(30000, 30000, 32767, 32767));
+        const QRect kept = CGlobalSettings::getFormRect(index);
+        CGlobalSettings::setFormRect(index, saved);
         m_workspace = std::make_unique<ProbeWorkspace>();
-        CGlobalSettings::setFormRect(1, saved);
+        CGlobalSettings::setFormRect(index, kept);
         const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
-        const QRect placed = m_workspace->probe().rotateForm()->geometry();
-        QVERIFY2(desktop.contains(placed),
-                 qPrintable(
-                     QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        const CPopupFormBase* popup = index == 1 ? static_cast<CPopupFormBase*>(m_workspace->probe().rotateForm())
+                                                 : m_workspace->probe().settingsForm();
+        const QRect placed = popup->geometry();
+        const QString shown =
+            QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height());
+        QVERIFY2(desktop.contains(placed), qPrintable(shown));
+        const QSize minimum = smallestSize(popup);
+        QVERIFY2(placed.width() >= minimum.width() && placed.height() >= minimum.height(), qPrintable(shown));
     }
 
     // A failed slice shows no success text: the driver's failure text stands,

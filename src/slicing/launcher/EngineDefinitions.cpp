@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/RegularFile.h"
 #include "slicing/launcher/EngineDefinitionsCache.h"
 #include "slicing/launcher/SettingFormula.h"
 
@@ -36,13 +37,15 @@ bool EngineDefinitions::loadFile(const QString& folder, const QString& id, bool 
 {
     if (depth > 16)
         return false;
-    QFile file(folder + "/" + id + kSuffix);
+    QFile file;
     Source source;
-    source.path = file.fileName();
-    source.found = file.open(QIODevice::ReadOnly);
+    source.path = folder + "/" + id + kSuffix;
+    source.found = RegularFile::open(&file, source.path) == RegularFile::Status::Ok;
     if (source.found)
         source.stamp = FileStamp::ofOpen(file.handle());
-    const QByteArray bytes = source.found ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    if (source.found)
+        RegularFile::readAll(&file, kMaxFileBytes, &bytes);
     source.hash = EngineDefinitionsCache::checksum(bytes.constData(), bytes.size());
     sources.append(source);
     if (!source.found)

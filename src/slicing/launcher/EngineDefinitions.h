@@ -36,6 +36,8 @@ struct EngineDefinitions
         FileStamp stamp;
     };
     QVector<Source> sources;
+    // Far more than any definition holds; a larger file is a damaged one.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
     // Reads a printer definition file, its parents and its extruder trains
     // from the file's folder. Returns false when the file cannot be read.

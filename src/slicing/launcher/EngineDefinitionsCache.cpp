@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "app/RegularFile.h"
 #include "slicing/launcher/EngineDefinitions.h"
 #include "slicing/launcher/FileStamp.h"
 
@@ -63,8 +64,8 @@ constexpr int kHashBytes = 8;
 // the reading. The stamp is taken before the reading.
 bool contentHash(const QString& path, quint64* hash, FileStamp* stamp)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file;
+    if (RegularFile::open(&file, path) != RegularFile::Status::Ok)
         return false;
     *stamp = FileStamp::ofOpen(file.handle());
     char block[1 << 16];
@@ -77,6 +78,8 @@ bool contentHash(const QString& path, quint64* hash, FileStamp* stamp)
              filled < qint64(sizeof block) && (n = file.read(block + filled, qint64(sizeof block) - filled)) > 0;)
             filled += n;
         size += filled;
+        if (size > EngineDefinitions::kMaxFileBytes)
+            return false;
         if (filled < qint64(sizeof block)) {
             const qint64 whole = filled / 8 * 8;
             h = checksumWords(h, block, whole / 8);
