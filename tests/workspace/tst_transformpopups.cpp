@@ -233,10 +233,10 @@ void tst_transformpopups::uniformEditShowsTheObject_data()
                                          << QStringList{"6.7", "427.9", "5.3"} << 0;
     QTest::newRow("strip, X factor 0.8") << strip << "doubleSpinBoxX" << 0.8 << false << "0.80"
                                          << QStringList{"5.4", "342.3", "4.2"} << 3;
-    QTest::newRow("normal, X factor 1.5") << normal << "doubleSpinBoxX" << 1.5 << false << "1.50"
-                                          << QStringList{"30.0", "15.0", "7.5"} << 3;
-    QTest::newRow("normal, Z length 2.5") << normal << "doubleSpinBoxZmm" << 2.5 << false << "0.50"
-                                          << QStringList{"10.0", "5.0", "2.5"} << 3;
+    QTest::newRow("normal, X factor 1.5")
+        << normal << "doubleSpinBoxX" << 1.5 << false << "1.50" << QStringList{"30.0", "15.0", "7.5"} << 3;
+    QTest::newRow("normal, Z length 2.5")
+        << normal << "doubleSpinBoxZmm" << 2.5 << false << "0.50" << QStringList{"10.0", "5.0", "2.5"} << 3;
     // The length keeps the factor, so nothing is signalled; Reset shows the
     // object's length again.
     QTest::newRow("reset after a length that keeps the factor")
