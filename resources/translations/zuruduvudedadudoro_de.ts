@@ -3581,6 +3581,44 @@ Grobe Qualität</translation>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="14"/>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="15"/>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="16"/>
+        <source>Operation not permitted</source>
+        <translation>Die Operation ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="17"/>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr frei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="18"/>
+        <source>Disk quota exceeded</source>
+        <translation>Das Speicherkontingent ist überschritten</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="19"/>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="20"/>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+</context>
+<context>
     <name>TranslateModelForm</name>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>

@@ -3581,6 +3581,44 @@ Calidad gruesa</translation>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="14"/>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="15"/>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="16"/>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="17"/>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="18"/>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha superado la cuota de disco</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="19"/>
+        <source>File too large</source>
+        <translation>El archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="20"/>
+        <source>Read-only file system</source>
+        <translation>El sistema de archivos es de solo lectura</translation>
+    </message>
+</context>
+<context>
     <name>TranslateModelForm</name>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>

@@ -3581,6 +3581,44 @@ Qualité grossière</translation>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="14"/>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="15"/>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="16"/>
+        <source>Operation not permitted</source>
+        <translation>Opération non autorisée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="17"/>
+        <source>No space left on device</source>
+        <translation>Plus d&apos;espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="18"/>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="19"/>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="20"/>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+</context>
+<context>
     <name>TranslateModelForm</name>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>

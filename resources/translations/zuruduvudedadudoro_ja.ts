@@ -3581,6 +3581,44 @@ Qualité Grossière</source>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="14"/>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="15"/>
+        <source>Permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="16"/>
+        <source>Operation not permitted</source>
+        <translation>操作は許可されていません</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="17"/>
+        <source>No space left on device</source>
+        <translation>デバイスに空き容量がありません</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="18"/>
+        <source>Disk quota exceeded</source>
+        <translation>ディスク クォータを超えました</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="19"/>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="20"/>
+        <source>Read-only file system</source>
+        <translation>読み取り専用のファイル システムです</translation>
+    </message>
+</context>
+<context>
     <name>TranslateModelForm</name>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>

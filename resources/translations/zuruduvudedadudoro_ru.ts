@@ -3581,6 +3581,44 @@ Qualité Grossière</source>
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="14"/>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или папки</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="15"/>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="16"/>
+        <source>Operation not permitted</source>
+        <translation>Операция не разрешена</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="17"/>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="18"/>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="19"/>
+        <source>File too large</source>
+        <translation>Файл слишком велик</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/SystemReason.cpp" line="20"/>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+</context>
+<context>
     <name>TranslateModelForm</name>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>

@@ -2,9 +2,16 @@
 
 #include "app/SaveFileCommit.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextCodec>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace TextFiles {
 
@@ -41,6 +48,32 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
         return false;
     }
     return commitSaveFile(file, file.write(bytes) == bytes.size(), error);
+}
+
+bool writeAtomicallyAs(const QString& path, const QString& tempTemplate, const QByteArray& bytes, QString* error)
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable())
+        return fail(qt_error_string(EACCES));
+    QTemporaryFile file(target.dir().filePath(tempTemplate));
+    if (!file.open())
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail(writeErrorString(file));
+    if (::fsync(file.handle()) != 0)
+        return fail(qt_error_string(errno));
+    if (target.exists())
+        file.setPermissions(target.permissions());
+    // rename() replaces the old file in one step.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(qt_error_string(errno));
+    file.setAutoRemove(false);
+    return true;
 }
 
 QString replaceFailureReason(const QString& path)

@@ -21,6 +21,12 @@ bool writeAtomically(const QString& path, const QString& text, QString* error = 
 // Bytes, the same way.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// The same, but the unfinished file lies beside path under a name made from
+// tempTemplate (its "XXXXXX" replaced): a reader of the folder tells it apart
+// from every finished file by that name. A file that is not writable is kept.
+bool writeAtomicallyAs(const QString& path, const QString& tempTemplate, const QByteArray& bytes,
+                       QString* error = nullptr);
+
 // Why a file at path cannot be written by replacing it: tries to, without
 // changing anything. Empty when the trial succeeds.
 QString replaceFailureReason(const QString& path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SystemReason.h"
+
 #include <QDir>
 #include <QMetaType>
 #include <QString>
@@ -12,7 +14,7 @@ struct WriteFailure
 
     bool isNull() const { return file.isEmpty(); }
     // The file on one line and the reason on the next, for messages.
-    QString text() const { return QDir::toNativeSeparators(file) + QLatin1Char('\n') + reason; }
+    QString text() const { return QDir::toNativeSeparators(file) + QLatin1Char('\n') + SystemReason::shown(reason); }
 };
 
 Q_DECLARE_METATYPE(WriteFailure)

@@ -3,6 +3,7 @@
 
 #include "app/CGlobalSettings.h"
 #include "app/MessageBoxes.h"
+#include "app/SystemReason.h"
 #include "app/TerminationSignals.h"
 #include "app/processCores.h"
 #include "dashboard/CControlForm.h"
@@ -371,7 +372,7 @@ void MainWindow::showDataFolderWarning()
     const WriteFailure& failure = CGlobalSettings::dataDirFailure;
     openMessageBox(this, QMessageBox::Warning, tr("Warning"),
                    tr("The data folder %1 cannot be made or written (%2): settings will not be kept.")
-                       .arg(QDir::toNativeSeparators(failure.file), failure.reason));
+                       .arg(QDir::toNativeSeparators(failure.file), SystemReason::shown(failure.reason)));
 }
 
 // Shown from a timer: open(), not a nested event loop.

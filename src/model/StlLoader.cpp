@@ -408,7 +408,7 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
             trim(&b, &e);
             if (findVertex(b, e))
                 ++vertexLines;
-            else if (e - b >= 8 && std::memcmp(b, "endsolid", 8) == 0)
+            else if (e - b >= 8 && qstrnicmp(b, "endsolid", 8) == 0)
                 closed = true;
             if (vertexLines == 0 && lines == kLinesBeforeBinary)
                 break;

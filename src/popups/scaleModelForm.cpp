@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,8 @@ scaleModelForm::scaleModelForm(double platformX, double platformY, double platfo
     }
     connect(ui->pushButtonReset, &QPushButton::clicked, this, &scaleModelForm::onResetScale);
     connect(ui->pushButtonToMax, &QPushButton::clicked, this, &scaleModelForm::onToMax);
+    // Toggled comes before clicked: the ranges are shared before the factors are.
+    connect(ui->checkBoxUniformScale, &QCheckBox::toggled, this, &scaleModelForm::onUniformToggled);
     connect(ui->checkBoxUniformScale, &QCheckBox::clicked, this, &scaleModelForm::onUniformScale);
     applyNumberLocale(m_pForm);
 }
@@ -56,7 +59,6 @@ void scaleModelForm::setAxisRange(double minMm, double maxMm, char axis)
     if (index < 0)
         return;
     const double size = objectSize(index);
-    QDoubleSpinBox* factor = factorBox(index);
     QDoubleSpinBox* mm = mmBox(index);
     // A printable object's own length stays in range, so its boxes show it
     // as it is; a degenerate one keeps the range and its axis is greyed.
@@ -66,28 +68,49 @@ void scaleModelForm::setAxisRange(double minMm, double maxMm, char axis)
     }
     // A factor under one step would flatten the object, one over the cap
     // fills the box with digits.
-    const double smallest = qPow(10, -factor->decimals());
+    const double smallest = qPow(10, -factorBox(index)->decimals());
     const double minFactor = qMax(minMm / size, smallest);
     const double maxFactor = qMin(maxMm / size, kMaxFactor);
     // False for a size that is not a number, infinite or negative too, and
     // for a flat axis: no factor gives it a length.
     m_bScalable[index] = hasObjectSize(index) && minFactor <= maxFactor;
-    const QSignalBlocker factorBlocker(factor);
     const QSignalBlocker mmBlocker(mm);
     if (m_bScalable[index]) {
-        factor->setRange(minFactor, maxFactor);
+        m_factorRange[index] = {minFactor, maxFactor};
         mm->setRange(minMm, maxMm);
         mm->setSpecialValueText(QString());
     } else {
         // The factor is still shown; the length stays blank.
-        factor->setRange(smallest, kMaxFactor);
+        m_factorRange[index] = {smallest, kMaxFactor};
         mm->setRange(0, 0);
         mm->setSpecialValueText(QStringLiteral(" "));
     }
-    factor->setEnabled(m_bScalable[index]);
+    factorBox(index)->setEnabled(m_bScalable[index]);
     mm->setEnabled(m_bScalable[index]);
     ui->labelNotScalable->setVisible(!(m_bScalable[0] && m_bScalable[1] && m_bScalable[2]));
-    showLength(index);
+    applyFactorRanges();
+}
+
+void scaleModelForm::applyFactorRanges()
+{
+    // Under uniform scaling one factor holds for every axis: what all the
+    // axes that take a length allow.
+    Range shared = {0, std::numeric_limits<double>::infinity()};
+    bool anyScalable = false;
+    for (int i = 0; i < 3; ++i) {
+        if (m_bScalable[i]) {
+            shared = {qMax(shared.min, m_factorRange[i].min), qMin(shared.max, m_factorRange[i].max)};
+            anyScalable = true;
+        }
+    }
+    shared.max = qMax(shared.min, shared.max);
+    const bool uniform = ui->checkBoxUniformScale->isChecked();
+    for (int i = 0; i < 3; ++i) {
+        const Range range = uniform && anyScalable ? shared : m_factorRange[i];
+        const QSignalBlocker blocker(factorBox(i));
+        factorBox(i)->setRange(range.min, range.max);
+        showLength(i);
+    }
 }
 
 void scaleModelForm::setAxisStep(char axis)
@@ -131,12 +154,15 @@ void scaleModelForm::setScale(double x, double y, double z)
 {
     const double factors[] = {x, y, z};
     m_bEmit = false;
-    for (int i = 0; i < 3; ++i) {
+    // Every factor the object has is held first: under uniform scaling the
+    // ranges are shared. Every length is shown again, even where the factor
+    // stays, since a typed length may keep it.
+    for (int i = 0; i < 3; ++i)
         holdFactor(i, factors[i]);
+    applyFactorRanges();
+    for (int i = 0; i < 3; ++i) {
         if (writeFactor(i, factors[i]))
             factorChanged(i);
-        else
-            showLength(i);
     }
     m_bEmit = true;
 }
@@ -154,11 +180,10 @@ bool scaleModelForm::writeFactor(int index, double factor)
 
 void scaleModelForm::holdFactor(int index, double factor)
 {
-    QDoubleSpinBox* box = factorBox(index);
-    if (!std::isfinite(factor) || (factor >= box->minimum() && factor <= box->maximum()))
+    Range& range = m_factorRange[index];
+    if (!std::isfinite(factor) || (factor >= range.min && factor <= range.max))
         return;
-    const QSignalBlocker factorBlocker(box);
-    box->setRange(qMin(box->minimum(), factor), qMax(box->maximum(), factor));
+    range = {qMin(range.min, factor), qMax(range.max, factor)};
     if (!m_bScalable[index])
         return;
     QDoubleSpinBox* mm = mmBox(index);
@@ -223,10 +248,17 @@ void scaleModelForm::onToMax()
     emit ToMax();
 }
 
+void scaleModelForm::onUniformToggled()
+{
+    const double x = factorBox(0)->value();
+    applyFactorRanges();
+    m_bTickMovedX = factorBox(0)->value() != x;
+}
+
 void scaleModelForm::onUniformScale()
 {
     if (ui->checkBoxUniformScale->isChecked())
-        signalFactor(factorBox(0)->value(), 'a', spreadFactor(0));
+        signalFactor(factorBox(0)->value(), 'a', spreadFactor(0) + (m_bTickMovedX ? 1 : 0));
 }
 
 void scaleModelForm::changeEvent(QEvent* event)

@@ -42,6 +42,7 @@ private slots:
     void onResetScale();
     void onToMax();
     void onUniformScale();
+    void onUniformToggled();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -54,6 +55,9 @@ private:
     bool writeFactor(int index, double factor);
     // Widens an axis's ranges to hold a factor the object has.
     void holdFactor(int index, double factor);
+    // The factor boxes take their axes' ranges, or under uniform scaling the
+    // range every axis allows; the lengths follow what the boxes hold.
+    void applyFactorRanges();
     // The length box of an axis from its factor, or blank for an axis that
     // cannot be scaled.
     void showLength(int index);
@@ -69,4 +73,13 @@ private:
     std::unique_ptr<Ui::ScaleModelForm> ui;
     QWidget* m_pForm;
     bool m_bScalable[3] = {true, true, true};
+    struct Range
+    {
+        double min;
+        double max;
+    };
+    // The factors each axis allows on its own.
+    Range m_factorRange[3] = {{1, 1}, {1, 1}, {1, 1}};
+    // Ticking uniform scaling moved the X factor into the shared range.
+    bool m_bTickMovedX = false;
 };

@@ -17,6 +17,7 @@ CDeletePredefineDialog::CDeletePredefineDialog(bool bUseStyle, const QStringList
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
+    enableDelete();
 
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &CDeletePredefineDialog::cancel);
     connect(ui->pushButtonDelete, &QPushButton::clicked, this, &CDeletePredefineDialog::onDelete);
@@ -44,6 +45,12 @@ void CDeletePredefineDialog::onDelete()
     }
     for (int i = picked.size() - 1; i >= 0; --i)
         delete picked.at(i);
+    enableDelete();
+}
+
+void CDeletePredefineDialog::enableDelete()
+{
+    ui->pushButtonDelete->setEnabled(ui->treeWidget->topLevelItemCount() > 0);
 }
 
 void CDeletePredefineDialog::onExit()

@@ -30,6 +30,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // "&Delete" only while a name is left to pick.
+    void enableDelete();
+
     Ui::deleteDialog* ui;
     QStringList m_lNames;
 };

@@ -11,6 +11,8 @@
 namespace {
 
 const double kEpsilon = 0.0001;
+// A brim's first layer is this much higher, in millimetres.
+const double kBrimFirstLayerExtra = 0.1;
 
 // Truncation toward zero that saturates instead of overflowing; NaN gives 0.
 int truncateToInt(double value)
@@ -140,6 +142,15 @@ double CProfile::getEdgeWidth(int i)
     if (n == 0)
         return nozzle;
     return wall / n > 1.5 * nozzle ? wall / (static_cast<double>(n) + 1.0) : wall / n;
+}
+
+double CProfile::getFirstLayerHeight()
+{
+    const baseSettings& base = *m_vBaseSettings[0];
+    if (base.BottomTopThickness <= 0)
+        return base.LayerHeight;
+    const double extra = base.platformAdhesionType == AdhesionBrim ? kBrimFirstLayerExtra : 0.0;
+    return m_vAdvancedSettings[0]->InitialLayerThickness + extra;
 }
 
 int CProfile::getWallLineCount(int i)

@@ -56,6 +56,8 @@ public:
     // Line width of the walls, number of wall lines, number of solid layers.
     double getEdgeWidth(int i);
     int getWallLineCount(int i);
+    // The first layer's height in millimetres, as the engine is given it.
+    double getFirstLayerHeight();
     int getSolidLayerCount(int i);
     // The extruder that prints the platform adhesion.
     int getAdhesionExtruder();

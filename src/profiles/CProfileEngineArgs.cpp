@@ -144,9 +144,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     } else {
         args.literal(QStringLiteral("layer_height=0.001"));
     }
-    args.decimal(QStringLiteral("layer_height_0"), base0.BottomTopThickness > 0
-                                                       ? adv0.InitialLayerThickness + (t == AdhesionBrim ? 0.1 : 0.0)
-                                                       : base0.LayerHeight);
+    args.decimal(QStringLiteral("layer_height_0"), getFirstLayerHeight());
     args.decimal(QStringLiteral("top_bottom_thickness"), base0.BottomTopThickness);
     args.decimal(QStringLiteral("line_width"), exp0.LineWidth);
     args.decimal(QStringLiteral("xy_offset_layer_0"), exp0.InitialLayerHorisontalExpansion);

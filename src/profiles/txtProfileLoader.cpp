@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -23,6 +22,8 @@ const QString kDefaultProfile = QStringLiteral("defprofile");
 const QString kListSettings = QStringLiteral("listsettings");
 const QString kDeletedMark = QStringLiteral("_del_");
 const QString kUserPrefix = QStringLiteral("_@b$M_");
+// A settings file being written; no saved name gives a file of this form.
+const QString kUnfinishedSave = QStringLiteral("saving-XXXXXX");
 const QString kStartGCode = QStringLiteral("START_GCODE");
 const QString kFinishGCode = QStringLiteral("FINISH_GCODE");
 const QString kSupportDef = QStringLiteral("SUPPORT_SETTINGS_DEF_0");
@@ -493,7 +494,7 @@ bool txtProfileLoader::writeSettingsFile(const QString& path, const profileLoade
         stream.flush();
         if (!built)
             reason = QStringLiteral("The settings are incomplete.");
-        else if (TextFiles::writeAtomically(path, text, &reason))
+        else if (TextFiles::writeAtomicallyAs(path, kUnfinishedSave, text.toUtf8(), &reason))
             return true;
     }
     qDebug().noquote() << QStringLiteral("Error writing settings file ") + path + QStringLiteral(": ") + reason;
@@ -583,11 +584,9 @@ QStringList txtProfileLoader::getPredefinedSettingsNames()
 {
     QStringList names;
     const QStringList files = QDir(profileDir()).entryList(QDir::Files);
-    // An atomic save writes beside the file under the name and a dot and six
-    // letters; a save killed before its rename leaves that file behind.
-    static const QRegularExpression unfinishedSave(QStringLiteral("\\.[A-Za-z]{6}$"));
+    // A save's unfinished file, even one a crash left, is not of this form.
     for (const QString& file : files) {
-        if (file.startsWith(kUserPrefix) && !unfinishedSave.match(file).hasMatch())
+        if (file.startsWith(kUserPrefix))
             names.append(file.mid(kUserPrefix.size()));
     }
     std::sort(names.begin(), names.end());

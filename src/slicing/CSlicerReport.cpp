@@ -23,7 +23,6 @@ const QLatin1String kEngineError("[ERROR]");
 const QLatin1String kEngineStop("Stopping process because");
 // An engine line in a failure text is cut to this length.
 const int kMaxReasonChars = 200;
-const QLatin1String kFirstLayerSetting("layer_height_0=");
 
 // The second field as a number; a missing field leaves the value alone.
 bool secondField(const QStringList& fields, QString* out)
@@ -247,11 +246,7 @@ QString CSlicer::withEngineReason(const QString& failure) const
 QString CSlicer::emptyPrintReason() const
 {
     const auto mm = [](double v, int decimals) { return shownNumber(v, 'f', decimals); };
-    double firstLayer = 0;
-    for (const QString& setting : m_pProfile->getGlobalSettingsList(true)) {
-        if (setting.startsWith(kFirstLayerSetting))
-            firstLayer = setting.mid(kFirstLayerSetting.size()).toDouble();
-    }
+    const double firstLayer = m_pProfile->getFirstLayerHeight();
     QStringList parts;
     QStringList others;
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cerrno>
@@ -126,24 +127,57 @@ private slots:
         QVERIFY(QDir().mkpath(CGlobalSettings::dataDir + "/windows"));
         const QString settings = CGlobalSettings::settingsFilePath();
         const QString text = m_dir.filePath("data/text");
-        for (const QString& file : {settings, text}) {
+        const QString named = m_dir.filePath("data/named");
+        for (const QString& file : {settings, text, named}) {
             QFile old(file);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("[General]\nIP=10.0.0.9\n");
         }
         WriteFailure failure;
-        QString textReason;
+        QString textReason, namedReason;
         {
             FileSizeLimit full(16);
             QVERIFY(!CGlobalSettings::saveSettings(&failure));
             QVERIFY(!TextFiles::writeAtomically(text, QString(100, 'x'), &textReason));
+            QVERIFY(!TextFiles::writeAtomicallyAs(named, "saving-XXXXXX", QByteArray(100, 'x'), &namedReason));
         }
         CGlobalSettings::dataDir = saved;
         QCOMPARE(failure.file, settings);
         QCOMPARE(failure.reason, reason(EFBIG));
         QCOMPARE(textReason, reason(EFBIG));
-        for (const QString& file : {settings, text})
+        QCOMPARE(namedReason, reason(EFBIG));
+        for (const QString& file : {settings, text, named})
             QCOMPARE(contents(file), QByteArray("[General]\nIP=10.0.0.9\n"));
+        QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), (QStringList{"named", "text"}));
+    }
+
+    // The common reasons read in the user's language; any other as the system gave it.
+    void reasonsInTheUserLanguage_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("german");
+        QString missing;
+        QVERIFY(!TextFiles::writeAtomically(m_dir.filePath("missing/file"), QString("x"), &missing));
+        QTest::newRow("no such folder, from a write") << missing << "Datei oder Ordner nicht gefunden";
+        QTest::newRow("no permission") << qt_error_string(EACCES) << "Keine Berechtigung";
+        QTest::newRow("disk full") << qt_error_string(ENOSPC) << "Auf dem Gerät ist kein Speicherplatz mehr frei";
+        QTest::newRow("read-only") << qt_error_string(EROFS) << "Das Dateisystem ist nur lesbar";
+        QTest::newRow("another reason") << qt_error_string(EIO) << qt_error_string(EIO);
+    }
+
+    void reasonsInTheUserLanguage()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, german);
+        Q_INIT_RESOURCE(lang);
+        const WriteFailure failure{"/data/file", reason};
+        QCOMPARE(failure.text(), "/data/file\n" + reason);
+        QTranslator translator;
+        QVERIFY(translator.load(":/lang/de"));
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = failure.text();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, "/data/file\n" + german);
     }
 
 private:

@@ -562,7 +562,7 @@ void tst_projects::namesTheReaderRefusesOpenAgain_data()
     QTest::newRow("backslash in the project") << "cube.stl" << false << "a\\b.kvpro";
     QTest::newRow("line break in the project") << "cube.stl" << false << "a\nb.kvpro";
     // Its second part's file would be longer than a project's names may be.
-    QTest::newRow("long name, two parts") << QString(247, 'm') + ".stl" << true << "p.kvpro";
+    QTest::newRow("long name, two parts") << QString(250, 'm') + ".stl" << true << "p.kvpro";
 }
 
 // Every project the program saves opens again with the same plate.

@@ -268,6 +268,7 @@ void tst_stl::filesWithoutFacets_data()
     const QString notStl = QStringLiteral("it is not an STL file");
     QTest::newRow("binary, count 0") << binaryStl({}, 0) << none;
     QTest::newRow("ascii") << QByteArray("solid x\nendsolid x\n") << none;
+    QTest::newRow("ascii in capitals") << QByteArray("SOLID X\r\nENDSOLID X\r\n") << none;
     QTest::newRow("ascii, longer than a binary header")
         << "solid " + QByteArray(100, 'n') + "\n\n  endsolid " + QByteArray(100, 'n') << none;
     QTest::newRow("binary, count 0 and more bytes") << binaryStl({}, 0) + "more" << notStl;

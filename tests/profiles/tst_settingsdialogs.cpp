@@ -20,6 +20,7 @@ private slots:
     void saveEndings();
     void deleteDialogForm();
     void deleteCollectsTickedNames();
+    void deleteWithNoNames();
     void deleteEndings_data();
     void deleteEndings();
     void styleBackground();
@@ -226,6 +227,18 @@ void tst_settingsDialogs::deleteCollectsTickedNames()
     QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(dialog.getNames(), (QStringList{"same", "same", "other"}));
     QCOMPARE(tree->topLevelItemCount(), 1);
+
+    QVERIFY(remove->isEnabled());
+    tick(tree, 0);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(tree->topLevelItemCount(), 0);
+    QVERIFY(!remove->isEnabled());
+}
+
+void tst_settingsDialogs::deleteWithNoNames()
+{
+    CDeletePredefineDialog dialog(false, {});
+    QVERIFY(!child<QPushButton>(&dialog, "pushButtonDelete")->isEnabled());
 }
 
 void tst_settingsDialogs::deleteEndings_data()

@@ -24,6 +24,8 @@ private slots:
     void refusedNames();
     void writeFailureIsReported();
     void predefinedNamesAreSorted();
+    void savedNamesAreListed_data();
+    void savedNamesAreListed();
     void markRestoreAndPurge();
     void importNamesTheCopyAndMarksIt();
     void importKeepingLaterLeavesTheCopyToTheCaller();
@@ -374,15 +376,49 @@ void tst_txtProfileLoader::predefinedNamesAreSorted()
     profileLoader().getPredefinedSettingsList(&names);
     QCOMPARE(names, QStringList{QStringLiteral("default")});
 
-    // Saves killed before their rename, of a name saved before and of a new one, leave no entry.
-    for (const char* file : {"_@b$M_zeta", "_@b$M_Alpha", "_@b$M_beta", "_@b$M_v1.2", "_del__@b$M_gone", "other",
-                             "_@b$M_zeta.XgZblZ", "_@b$M_new.QwErTy"})
+    for (const char* file : {"_@b$M_zeta", "_@b$M_Alpha", "_@b$M_beta", "_@b$M_v1.2", "_del__@b$M_gone", "other"})
         folder.write(QString::fromLatin1(file), "x");
     QDir().mkpath(folder.path(QStringLiteral("_@b$M_folder")));
     names = QStringList{QStringLiteral("kept")};
     profileLoader().getPredefinedSettingsList(&names);
     QCOMPARE(names, (QStringList{QStringLiteral("kept"), QStringLiteral("default"), QStringLiteral("Alpha"),
                                  QStringLiteral("beta"), QStringLiteral("v1.2"), QStringLiteral("zeta")}));
+}
+
+void tst_txtProfileLoader::savedNamesAreListed_data()
+{
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QString>("leftover"); // a file a save killed before its end left
+    QTest::addColumn<QStringList>("listed");
+    const QStringList dotted = {"PLA.normal", "v1.abcdef"};
+    QTest::newRow("names with a dot and six letters") << dotted << QString() << dotted;
+    QTest::newRow("a name and the same with a dot and six letters")
+        << QStringList{"PLA", "PLA.normal"} << QString() << QStringList{"PLA", "PLA.normal"};
+    QTest::newRow("a save's unfinished file") << QStringList{"PLA"} << "saving-AbCdEf" << QStringList{"PLA"};
+}
+
+// Every name saved is listed, whatever it ends in; a save's own unfinished
+// file is not, and a finished save leaves none.
+void tst_txtProfileLoader::savedNamesAreListed()
+{
+    QFETCH(QStringList, saved);
+    QFETCH(QString, leftover);
+    QFETCH(QStringList, listed);
+    profileFolder folder;
+    liveSettings live;
+    fillDistinct(&live);
+    QStringList files;
+    for (const QString& name : saved) {
+        QVERIFY(profileLoader().saveUserSettings(name, live.bundle(0), live.bundle(1)));
+        files << "_@b$M_" + name;
+    }
+    QCOMPARE(folder.files(), files);
+    if (!leftover.isEmpty())
+        folder.write(leftover, "x");
+
+    QStringList names;
+    profileLoader().getPredefinedSettingsList(&names);
+    QCOMPARE(names, QStringList{"default"} + listed);
 }
 
 void tst_txtProfileLoader::markRestoreAndPurge()

@@ -562,7 +562,7 @@ void tst_slicer::failedRun_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("report"); // a last line: the launcher's, or an engine error
+    QTest::addColumn<QString>("report"); // last lines: the launcher's, or engine errors
 
     QTest::newRow("exit code") << "exitcode" << QByteArray("3")
                                << "Slicing failed: the slicing engine ended with code 3" << QString();
@@ -571,6 +571,10 @@ void tst_slicer::failedRun_data()
         << "exitcode" << QByteArray("1")
         << "Slicing failed: the slicing engine ended with code 1: " + QString(199, 'x') + QChar(0x2026)
         << "[ERROR] " + QString(500, 'x');
+    // The first error is the engine's reason; later ones follow from it.
+    QTest::newRow("exit code after two engine errors")
+        << "exitcode" << QByteArray("1") << "Slicing failed: the slicing engine ended with code 1: mesh is open"
+        << "[ERROR] mesh is open\n[ERROR] no layers";
     QTest::newRow("crash")
         << "crash" << QByteArray()
         << "Slicing failed: the slicing engine stopped unexpectedly: signal SIGSEGV (Segmentation fault)" << QString();
@@ -613,7 +617,7 @@ void tst_slicer::failedRun()
     QCOMPARE(messages.last().at(0).toString(), status);
     QStringList log{"Error: mesh is broken", "Giving up"};
     if (!report.isEmpty())
-        log << report;
+        log << report.split('\n');
     QCOMPARE(slicer->getEngineLog(), log);
     // A partial G-code file is not left for saving or printing, nor its extent record.
     QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));

@@ -204,7 +204,7 @@ void tst_slicer_engine::failureTexts_data()
 {
     QTest::addColumn<QVector3D>("size");
     QTest::addColumn<int>("copies");       // of every facet
-    QTest::addColumn<QString>("breakage"); // "output" or none
+    QTest::addColumn<QString>("breakage"); // "output", "off plate" or none
     QTest::addColumn<QString>("text");     // "$TEMP" is the temporary folder
     const QVector3D cube(20, 20, 20);
     QTest::newRow("cube") << cube << 1 << QString() << "Done (Total time elapsed ";
@@ -218,6 +218,8 @@ void tst_slicer_engine::failureTexts_data()
                                            "non-empty layers.");
     QTest::newRow("0.1 mm across") << QVector3D(0.1f, 0.1f, 20) << 1 << QString() << nothing;
     QTest::newRow("0.1 mm across, every facet twice") << QVector3D(0.1f, 0.1f, 20) << 2 << QString() << nothing;
+    // A model off the plate is not sliced, nor named.
+    QTest::newRow("0.1 mm across, a cube off the plate") << QVector3D(0.1f, 0.1f, 20) << 1 << "off plate" << nothing;
     QTest::newRow("G-code path taken by a folder")
         << cube << 1 << "output"
         << "Slicing failed: the slicing engine ended with code 1: Failed to open $TEMP/temp.gcode for output.";
@@ -240,6 +242,12 @@ void tst_slicer_engine::failureTexts()
     obj->prepareAfterLoad();
     obj->setPosition(0, 0, true);
     m_scene->addObject(obj, true);
+    if (breakage == "off plate") {
+        CPrintableObject* away = makeBoxObject(glm::vec3(0), glm::vec3(20), QStringLiteral("/models/away.stl"));
+        away->setPosition(1000, 0, true);
+        m_scene->addObject(away, true);
+        QVERIFY(!m_scene->isInsidePlatform(away));
+    }
 
     if (breakage == "output")
         QVERIFY(QDir(CGlobalSettings::tempDir).mkdir("temp.gcode"));

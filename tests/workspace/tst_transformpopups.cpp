@@ -48,6 +48,9 @@ private slots:
     void uniformScaleSignalsEveryChangedFactor();
     void uniformSetScaleShowsLastFactor();
     void uniformCheckCopiesX();
+    void uniformEditShowsTheObject_data();
+    void uniformEditShowsTheObject();
+    void tickingUniformTakesTheSharedRange();
     void lengthSteps_data();
     void lengthSteps();
     void shownSizeIsTheObjects_data();
@@ -206,6 +209,98 @@ void tst_transformpopups::uniformCheckCopiesX()
     QCOMPARE(values.count(), 2);
 }
 
+using Sizes = QVector<double>;
+
+void tst_transformpopups::uniformEditShowsTheObject_data()
+{
+    QTest::addColumn<Sizes>("size");
+    QTest::addColumn<QString>("edited"); // the box given a value
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("reset"); // then "Reset" is pressed
+    QTest::addColumn<QString>("factorText");
+    QTest::addColumn<QStringList>("lengths");
+    QTest::addColumn<int>("signalled"); // SetValue(factor, 'a') count
+
+    const Sizes shim = {40, 20, 0.6};
+    const Sizes strip = {6.7, 427.9, 5.3};
+    const Sizes normal = {20, 10, 5};
+    // No axis may leave its range: a factor one axis refuses is refused for all.
+    QTest::newRow("shim, X factor 0.5") << shim << "doubleSpinBoxX" << 0.5 << false << "1.00"
+                                        << QStringList{"40.0", "20.0", "0.6"} << 0;
+    QTest::newRow("shim, X factor 2") << shim << "doubleSpinBoxX" << 2.0 << false << "2.00"
+                                      << QStringList{"80.0", "40.0", "1.2"} << 3;
+    QTest::newRow("strip, X factor 1.5") << strip << "doubleSpinBoxX" << 1.5 << false << "1.00"
+                                         << QStringList{"6.7", "427.9", "5.3"} << 0;
+    QTest::newRow("strip, X factor 0.8") << strip << "doubleSpinBoxX" << 0.8 << false << "0.80"
+                                         << QStringList{"5.4", "342.3", "4.2"} << 3;
+    QTest::newRow("normal, X factor 1.5")
+        << normal << "doubleSpinBoxX" << 1.5 << false << "1.50" << QStringList{"30.0", "15.0", "7.5"} << 3;
+    QTest::newRow("normal, Z length 2.5")
+        << normal << "doubleSpinBoxZmm" << 2.5 << false << "0.50" << QStringList{"10.0", "5.0", "2.5"} << 3;
+    // The length keeps the factor, so nothing is signalled; Reset shows the
+    // object's length again.
+    QTest::newRow("reset after a length that keeps the factor")
+        << Sizes{30, 10, 10} << "doubleSpinBoxXmm" << 30.1 << true << "1.00" << QStringList{"30.0", "10.0", "10.0"}
+        << 0;
+}
+
+// Under uniform scaling every box shows the object as the edit leaves it.
+void tst_transformpopups::uniformEditShowsTheObject()
+{
+    QFETCH(Sizes, size);
+    QFETCH(QString, edited);
+    QFETCH(double, value);
+    QFETCH(bool, reset);
+    QFETCH(QString, factorText);
+    QFETCH(QStringList, lengths);
+    QFETCH(int, signalled);
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    QVERIFY(popup.findChild<QCheckBox*>("checkBoxUniformScale")->isChecked());
+    popup.setObjectSize(size[0], size[1], size[2]);
+    popup.setRanges();
+    popup.setScale(1, 1, 1);
+    QSignalSpy values(&popup, &scaleModelForm::SetValue);
+
+    box(&popup, qPrintable(edited))->setValue(value);
+    if (reset)
+        popup.findChild<QPushButton*>("pushButtonReset")->click();
+
+    const char* lengthBoxes[] = {"doubleSpinBoxXmm", "doubleSpinBoxYmm", "doubleSpinBoxZmm"};
+    const char* factorBoxes[] = {"doubleSpinBoxX", "doubleSpinBoxY", "doubleSpinBoxZ"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(box(&popup, factorBoxes[i])->text(), factorText);
+        QCOMPARE(box(&popup, lengthBoxes[i])->text(), lengths[i]);
+    }
+    QCOMPARE(values.count(), signalled);
+    for (const QList<QVariant>& signal : values) {
+        QCOMPARE(signal.at(0).toDouble(), factorText.toDouble());
+        QCOMPARE(signal.at(1).value<char>(), 'a');
+    }
+}
+
+// A factor set on one axis alone that another axis cannot take moves into
+// the shared range when uniform scaling is ticked, and the object follows.
+void tst_transformpopups::tickingUniformTakesTheSharedRange()
+{
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    auto* uniform = popup.findChild<QCheckBox*>("checkBoxUniformScale");
+    uniform->setChecked(false);
+    popup.setObjectSize(40, 20, 0.6);
+    popup.setRanges();
+    popup.setScale(0.5, 1, 1);
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->text(), QStringLiteral("20.0"));
+    QSignalSpy values(&popup, &scaleModelForm::SetValue);
+
+    uniform->click();
+
+    QCOMPARE(box(&popup, "doubleSpinBoxX")->text(), QStringLiteral("1.00"));
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->text(), QStringLiteral("40.0"));
+    QCOMPARE(box(&popup, "doubleSpinBoxZmm")->text(), QStringLiteral("0.6"));
+    QVERIFY(!values.isEmpty());
+    QCOMPARE(values.last().at(0).toDouble(), 1.0);
+    QCOMPARE(values.last().at(1).value<char>(), 'a');
+}
+
 void tst_transformpopups::lengthSteps_data()
 {
     QTest::addColumn<double>("size");
@@ -221,6 +316,7 @@ void tst_transformpopups::lengthSteps()
     QFETCH(double, size);
     QFETCH(double, step);
     scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    popup.findChild<QCheckBox*>("checkBoxUniformScale")->setChecked(false); // each axis its own range
 
     popup.setObjectSize(size, 10, size);
     popup.setRanges();
@@ -230,8 +326,6 @@ void tst_transformpopups::lengthSteps()
     QCOMPARE(box(&popup, "doubleSpinBoxXmm")->maximum(), 2 * kPlateX);
     QCOMPARE(box(&popup, "doubleSpinBoxX")->maximum(), qRound(2 * kPlateX / size * 100) / 100.0);
 }
-
-using Sizes = QVector<double>;
 
 void tst_transformpopups::shownSizeIsTheObjects_data()
 {

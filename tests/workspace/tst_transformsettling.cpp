@@ -221,14 +221,16 @@ void tst_transformsettling::scaleSettlesOnce()
         QCOMPARE(values.count(), 0);
         QCOMPARE(typed->value(), 1.0);
     } else {
-        QCOMPARE(typed->value(), 1.5);
-        QVERIFY(!values.isEmpty()); // Return signals the value again
+        // The one factor every axis allows, shown in every box.
+        const double factor = held(typed, 1.5);
+        QCOMPARE(typed->value(), factor);
+        QVERIFY(factor == 1.0 || !values.isEmpty());
         for (const QList<QVariant>& value : values) {
-            QCOMPARE(value.at(0).toDouble(), 1.5);
+            QCOMPARE(value.at(0).toDouble(), factor);
             QCOMPARE(value.at(1).value<char>(), 'a');
         }
         for (const char* name : kFactorBoxes)
-            QCOMPARE(box(&popup, name)->value(), held(box(&popup, name), 1.5));
+            QCOMPARE(box(&popup, name)->value(), factor);
     }
 
     values.clear();
