@@ -281,7 +281,8 @@ void tst_workspace::savedRectangles_data()
     QTest::newRow("top 0: centred") << QRect(80, 0, 500, 600) << "centred";
     QTest::newRow("width 0: left alone") << QRect(60, 70, 0, 600) << "alone";
     QTest::newRow("height 0: left alone") << QRect(60, 70, 500, 0) << "alone";
-    QTest::newRow("full rectangle: applied") << QRect(60, 70, 500, 600) << "applied";
+    // Above every pop-up's minimum: a smaller one counts as damaged.
+    QTest::newRow("full rectangle: applied") << QRect(60, 70, 900, 800) << "applied";
 }
 
 void tst_workspace::savedRectangles()
