@@ -90,7 +90,7 @@ QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing, const 
             break;
         bytes += port.read(CUsbSendThread::kMaxReplyBytes - bytes.size());
     }
-    if (bytes.size() >= CUsbSendThread::kMaxReplyBytes && !bytes.endsWith('\n'))
+    if (CUsbSendThread::overBound(bytes))
         CUsbSendThread::skipRestOfLine(port, timing.collectMs, stop);
     return head;
 }
@@ -179,9 +179,9 @@ QByteArray CUsbSendThread::readReply(QIODevice& port, int firstWaitMs, ReplyKind
     return bytes;
 }
 
-bool CUsbSendThread::overBound(const QByteArray& reply)
+bool CUsbSendThread::overBound(const QByteArray& bytes)
 {
-    return reply.size() >= kMaxReplyBytes && !replyStart(reply).contains('\n');
+    return bytes.size() >= kMaxReplyBytes && !bytes.endsWith('\n');
 }
 
 bool CUsbSendThread::skipRestOfLine(QIODevice& port, int silenceMs, const std::function<bool()>& stop)

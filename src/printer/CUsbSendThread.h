@@ -55,8 +55,9 @@ public:
     // Reads one reply: waits up to firstWaitMs for its first bytes, then as
     // replyState says, never longer than the collection bound.
     static QByteArray readReply(QIODevice& port, int firstWaitMs, ReplyKind kind, bool* gotBytes);
-    // A reply that readReply cut at the size bound inside its first line.
-    static bool overBound(const QByteArray& reply);
+    // Bytes read up to the size bound that stop inside a line: the rest of
+    // that line is still to come.
+    static bool overBound(const QByteArray& bytes);
     // Reads and drops the rest of a line cut at the size bound, so the next
     // reply starts clean: true once its newline came; false after silenceMs
     // without bytes, or when stop says so.
