@@ -1248,6 +1248,11 @@ Gefundene Teile: %1.</translation>
         <source>Reply longer than %1 bytes</source>
         <translation>Antwort länger als %1 Bytes</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>Der Drucker empfängt eine Datei</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>

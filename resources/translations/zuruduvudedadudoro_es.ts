@@ -1248,6 +1248,11 @@ Piezas encontradas: %1.</translation>
         <source>Reply longer than %1 bytes</source>
         <translation>Respuesta de más de %1 bytes</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>La impresora está recibiendo un archivo</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>

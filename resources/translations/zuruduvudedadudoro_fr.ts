@@ -1248,6 +1248,11 @@ Pièces trouvées : %1.</translation>
         <source>Reply longer than %1 bytes</source>
         <translation>Réponse de plus de %1 octets</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>L&apos;imprimante reçoit un fichier</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>

@@ -1248,6 +1248,11 @@ Parti trovate: %1.</translation>
         <source>Reply longer than %1 bytes</source>
         <translation>Risposta più lunga di %1 byte</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>La stampante sta ricevendo un file</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>

@@ -1248,6 +1248,11 @@ Filament Info: %3</source>
         <source>Reply longer than %1 bytes</source>
         <translation>Ответ длиннее %1 байт</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>Принтер получает файл</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>

@@ -37,6 +37,8 @@ public:
 
     bool hasPort() const { return !m_portName.isEmpty(); }
     QString portName() const { return m_portName; }
+    // A file job is placed and has not ended: uploading, or paused between two lines.
+    bool holdsUpload() const;
 
     // Candidate ports (full device paths) probed by the autodetection, in order.
     static void setPortProvider(std::function<QStringList()> provider);
@@ -109,6 +111,7 @@ private:
     bool writeLine(QSerialPort& port, const QByteArray& line, int waitTimeout);
     // The reply to an upload line, up to its first zero byte; false when none came.
     bool uploadReply(QSerialPort& port, int waitTimeout, QByteArray* reply);
+    // Frees the job slot's file, then reports the end.
     void endUpload(int progress, Upload::Outcome outcome);
 
     bool m_paused = false;
@@ -116,7 +119,7 @@ private:
     QString m_fileName;
     QByteArray m_command;
     int m_waitTimeout = 100;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QWaitCondition m_wake;
     bool m_quit = false;
     bool m_running = false; // run() takes jobs; cleared under the mutex as it gives up
