@@ -194,8 +194,6 @@ private slots:
         QCOMPARE(recorder.events.last(), QList<QVariant>({"link", true, true, "Connected"}));
     }
 
-    // A login refused with "ok": false or with an error object ends the link at
-    // once; the next Connect connects.
     // One link at a time: a network connect still waiting for the login's
     // answer counts as a link. Cable ends it first, a second Connect keeps
     // it, and ending it (its dialog closed) leaves no link.
@@ -246,6 +244,8 @@ private slots:
         QCOMPARE(recorder.events, events);
     }
 
+    // A login refused with "ok": false or with an error object ends the link at
+    // once; the next Connect connects.
     void aRefusedLoginEndsTheLinkAtOnce_data()
     {
         QTest::addColumn<QString>("fault");
