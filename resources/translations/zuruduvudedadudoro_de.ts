@@ -689,6 +689,16 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>Connection lost: %1</source>
         <translation>Verbindung verloren: %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>Der Drucker ist nicht verbunden.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>

@@ -689,6 +689,16 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>Connection lost: %1</source>
         <translation>Conexión perdida: %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>La impresora no está conectada.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>

@@ -689,6 +689,16 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>Connection lost: %1</source>
         <translation>Connexion perdue : %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>L&apos;imprimante n&apos;est pas connectée.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>

@@ -689,6 +689,16 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>Connection lost: %1</source>
         <translation>接続が失われました: %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>プリンターが接続されていません。</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>

@@ -6,6 +6,9 @@
 #include "printer/CUsbSendFileForm.h"
 #include "printer/CUsbSendThread.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 #include <memory>
 
 namespace {
@@ -199,6 +202,7 @@ void CPrinterController::sendFileToPrinter(bool bGCode, QString fileName)
         dialog.reset(net);
         net->setAddress(printerHost(), CGlobalSettings::getSendFilePort());
     } else {
+        warnNotConnected();
         return;
     }
     dialog->addFiles({fileName});
@@ -216,4 +220,13 @@ void CPrinterController::tellUploadDialog()
 {
     if (m_pSendForm)
         m_pSendForm->printerDisconnected();
+}
+
+void CPrinterController::warnNotConnected()
+{
+    QWidget* over = QApplication::activeModalWidget();
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Warning"), tr("The printer is not connected."),
+                                QMessageBox::Ok, over ? over : m_pDialogWindow.data());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }

@@ -59,6 +59,8 @@ private:
     QString lostText() const;
     // The open upload dialog, if any, learns that the link is gone.
     void tellUploadDialog();
+    // Send with no open link: a box says so, over the window that asked.
+    void warnNotConnected();
 
     // The link's state: which of the objects below exist, and whether the
     // network controller has reported its first outcome.

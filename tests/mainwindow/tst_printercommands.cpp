@@ -86,6 +86,8 @@ private slots:
     void firmware();
     void aLongUploadKeepsTheLink_data();
     void aLongUploadKeepsTheLink();
+    void sendAfterTheLinkEnded_data();
+    void sendAfterTheLinkEnded();
     void cameraWindow();
     void maintenanceKeys_data();
     void maintenanceKeys();
@@ -684,6 +686,73 @@ void tst_printercommands::aLongUploadKeepsTheLink()
     QCOMPARE(uploadFixtures::peerFiles(*m_peer).value("long.gcode"), uploadFixtures::sha256(bytes));
     QTRY_COMPARE_WITH_TIMEOUT(dial->temperatureText(), QString("TEMPERATURE\n215 \u00b0C"), kWaitMs);
     QCOMPARE(toldReceiving, !wifi);
+}
+
+// The link ends while the Send G-Code chooser is open: Send says that the
+// printer is not connected, no upload starts, and the chooser still closes.
+void tst_printercommands::sendAfterTheLinkEnded_data()
+{
+    QTest::addColumn<bool>("wifi");
+    QTest::newRow("serial, cable pulled") << false;
+    QTest::newRow("network, closed by the printer") << true;
+}
+
+void tst_printercommands::sendAfterTheLinkEnded()
+{
+    QFETCH(bool, wifi);
+    // A pulled cable is for good: that printer has a terminal of its own.
+    std::unique_ptr<PeerProcess> own;
+    PeerProcess* printer = m_peer.get();
+    if (!wifi) {
+        own = std::make_unique<PeerProcess>(QStringList{"--serial"});
+        QVERIFY(own->start());
+        printer = own.get();
+        CUsbSendThread::setPortProvider([tty = printer->ttyPath()] { return QStringList{tty}; });
+    }
+    CControlForm::Timing timing;
+    timing.pollMs = 100;
+    a.controlForm()->setTiming(timing);
+    QVERIFY(connectDirectly(wifi));
+    const QString file = m_dir->filePath("part.gcode");
+    QVERIFY(writeFile(file, "G28\n"));
+    CSendFileMainForm::setFileDialog([file](QWidget*) { return file; });
+    QSignalSpy reported(a.printer(), &CPrinterController::ConnectionEstablished);
+    QSignalSpy uploads(a.printer(), &CPrinterController::FileHadSent);
+    QString box;
+    bool linkEnded = false;
+    bool uploadOpened = false;
+    QElapsedTimer sent;
+    int stage = 0;
+    driveModals([&](QWidget* modal) {
+        uploadOpened = uploadOpened || qobject_cast<CSendFileForm*>(modal);
+        if (auto* chooser = qobject_cast<CSendFileMainForm*>(modal)) {
+            if (stage == 0) {
+                child<QPushButton>(chooser, "pushButtonOpenFile")->click();
+                linkEnded =
+                    wifi ? printer->fault("rpc", "close_after", {{"requests", 1}}) : printer->fault("serial", "unplug");
+                stage = 1;
+            } else if (stage == 1 && !reported.isEmpty()) {
+                clickLater(chooser, "pushButtonSend");
+                sent.start();
+                stage = 2;
+            } else if (stage == 3 || (stage == 2 && sent.elapsed() > kEventWaitMs)) {
+                clickLater(chooser, "pushButtonExit");
+                return true;
+            }
+        } else if (auto* message = qobject_cast<QMessageBox*>(modal); message && stage == 2) {
+            box = message->text();
+            message->button(QMessageBox::Ok)->click();
+            stage = 3;
+        }
+        return false;
+    });
+    a.ui()->actionPrint->trigger();
+    QVERIFY(linkEnded);
+    QCOMPARE(box, QString("The printer is not connected."));
+    QCOMPARE(reported.last().at(1).toBool(), false);
+    QVERIFY(!uploadOpened);
+    QVERIFY(uploads.isEmpty());
+    QVERIFY(!uploadFixtures::peerFiles(*printer).contains("part.gcode"));
 }
 
 // ---- camera window
