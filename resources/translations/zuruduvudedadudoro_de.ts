@@ -689,6 +689,16 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>Connection lost: %1</source>
         <translation>Verbindung verloren: %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>Der Drucker ist nicht verbunden.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>
@@ -1247,6 +1257,11 @@ Gefundene Teile: %1.</translation>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
         <source>Reply longer than %1 bytes</source>
         <translation>Antwort länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>Der Drucker empfängt eine Datei</translation>
     </message>
 </context>
 <context>

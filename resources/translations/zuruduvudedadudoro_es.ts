@@ -689,6 +689,16 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>Connection lost: %1</source>
         <translation>Conexión perdida: %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>La impresora no está conectada.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>
@@ -1247,6 +1257,11 @@ Piezas encontradas: %1.</translation>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
         <source>Reply longer than %1 bytes</source>
         <translation>Respuesta de más de %1 bytes</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>La impresora está recibiendo un archivo</translation>
     </message>
 </context>
 <context>

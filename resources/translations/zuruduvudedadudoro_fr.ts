@@ -689,6 +689,16 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>Connection lost: %1</source>
         <translation>Connexion perdue : %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>L&apos;imprimante n&apos;est pas connectée.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>
@@ -1247,6 +1257,11 @@ Pièces trouvées : %1.</translation>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
         <source>Reply longer than %1 bytes</source>
         <translation>Réponse de plus de %1 octets</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>L&apos;imprimante reçoit un fichier</translation>
     </message>
 </context>
 <context>

@@ -689,6 +689,16 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>Connection lost: %1</source>
         <translation>Connessione persa: %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>La stampante non è connessa.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>
@@ -1247,6 +1257,11 @@ Parti trovate: %1.</translation>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
         <source>Reply longer than %1 bytes</source>
         <translation>Risposta più lunga di %1 byte</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>La stampante sta ricevendo un file</translation>
     </message>
 </context>
 <context>

@@ -689,6 +689,16 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>Connection lost: %1</source>
         <translation>Соединение потеряно: %1</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="228"/>
+        <source>The printer is not connected.</source>
+        <translation>Принтер не подключён.</translation>
+    </message>
 </context>
 <context>
     <name>CProjectContainer</name>
@@ -1247,6 +1257,11 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="159"/>
         <source>Reply longer than %1 bytes</source>
         <translation>Ответ длиннее %1 байт</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="144"/>
+        <source>The printer is receiving a file</source>
+        <translation>Принтер получает файл</translation>
     </message>
 </context>
 <context>

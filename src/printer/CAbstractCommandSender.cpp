@@ -58,7 +58,7 @@ void CAbstractCommandSender::failLink(LinkLoss why)
 
 bool CAbstractCommandSender::replyMissed(const QString& method)
 {
-    if (isUserRequest(method))
+    if (isUserRequest(method) || linkBusy())
         return false;
     return ++m_missedReplies >= kMissedRepliesForLoss;
 }

@@ -57,8 +57,12 @@ protected:
     // A reply to the request in flight came: the link carries requests.
     void replyHeard() { m_missedReplies = 0; }
     // method went unanswered; true when the link now counts as lost. A user's
-    // own command is not counted: it never ends the link by itself.
+    // own command is not counted: it never ends the link by itself, nor is any
+    // request while the link is busy with other work.
     bool replyMissed(const QString& method);
+    // The link carries other work that the printer answers (a serial upload):
+    // a request left waiting meanwhile says nothing about the printer.
+    virtual bool linkBusy() const { return false; }
 
     bool m_responsePending = false;
     QString m_requestId;

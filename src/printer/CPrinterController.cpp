@@ -6,6 +6,9 @@
 #include "printer/CUsbSendFileForm.h"
 #include "printer/CUsbSendThread.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 #include <memory>
 
 namespace {
@@ -52,17 +55,17 @@ void CPrinterController::detachController()
 
 void CPrinterController::connectNet(bool bConnect)
 {
-    if (m_pUsbThread)
+    if (m_link == Link::Serial)
         closeSerial();
-    if (m_pRpcController) {
-        // A second Connect while the first is still answered keeps that attempt.
-        if (!(m_bNetPending && bConnect))
+    if (m_link != Link::None) {
+        // A second Connect while the first is still unanswered keeps that attempt.
+        if (!(m_link == Link::NetPending && bConnect))
             closeNet();
         return;
     }
     g_problemCode = 0;
     m_pRpcController = newController();
-    m_bNetPending = true;
+    m_link = Link::NetPending;
     connect(m_pRpcController, &CRpcController::Connected, this, &CPrinterController::connectionEstablished);
     connect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
     m_pRpcController->connectNet(printerHost(), CGlobalSettings::getRemoteControlPort());
@@ -71,11 +74,11 @@ void CPrinterController::connectNet(bool bConnect)
 
 void CPrinterController::connectSerial()
 {
-    if (m_pUsbThread) {
+    if (m_link == Link::Serial) {
         closeSerial();
         return;
     }
-    if (m_pRpcController)
+    if (m_link != Link::None)
         closeNet();
     m_pUsbThread = new CUsbSendThread();
     if (!m_pUsbThread->hasPort()) {
@@ -86,6 +89,7 @@ void CPrinterController::connectSerial()
     }
     // The command controller exists before the report, so the dashboard can be wired to it.
     m_pRpcController = newController();
+    m_link = Link::Serial;
     connect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
     m_pRpcController->connectUsb(m_pUsbThread);
     emit ConnectionEstablished(false, true, tr("Connected to: %1").arg(m_pUsbThread->portName()));
@@ -96,7 +100,7 @@ void CPrinterController::closeNet()
     detachController();
     delete m_pRpcController;
     m_pRpcController = nullptr;
-    m_bNetPending = false;
+    m_link = Link::None;
     emit ConnectionEstablished(true, false, tr("Disconnected"));
 }
 
@@ -106,18 +110,20 @@ void CPrinterController::closeSerial()
     m_pRpcController = nullptr;
     delete m_pUsbThread;
     m_pUsbThread = nullptr;
+    m_link = Link::None;
     emit ConnectionEstablished(false, false, tr("Disconnected"));
 }
 
 void CPrinterController::endPendingConnect()
 {
-    if (m_bNetPending)
+    if (m_link == Link::NetPending)
         closeNet();
 }
 
 void CPrinterController::connectionEstablished(bool bConnect, int iCode)
 {
-    m_bNetPending = false;
+    if (m_link == Link::NetPending)
+        m_link = Link::NetOpen;
     // A refused login ends the link at once instead of reporting it open.
     if (bConnect && iCode == 2) {
         g_problemCode = 2;
@@ -153,7 +159,7 @@ void CPrinterController::connectionEstablished(bool bConnect, int iCode)
 
 void CPrinterController::onDisconnected()
 {
-    if (!m_pUsbThread) {
+    if (m_link != Link::Serial) {
         connectionEstablished(false, 0);
         return;
     }
@@ -173,6 +179,7 @@ void CPrinterController::releaseLinkLater()
         m_pUsbThread->deleteLater();
         m_pUsbThread = nullptr;
     }
+    m_link = Link::None;
 }
 
 QString CPrinterController::lostText() const
@@ -186,15 +193,16 @@ void CPrinterController::sendFileToPrinter(bool bGCode, QString fileName)
     if (fileName.isEmpty())
         return;
     std::unique_ptr<CSendFileForm> dialog;
-    if (m_pUsbThread) {
+    if (m_link == Link::Serial) {
         auto* usb = new CUsbSendFileForm(bGCode, m_pDialogWindow);
         dialog.reset(usb);
         usb->setUsbThread(m_pUsbThread);
-    } else if (m_pRpcController) {
+    } else if (m_link == Link::NetOpen) {
         auto* net = new CNetSendFileForm(bGCode, m_pDialogWindow);
         dialog.reset(net);
         net->setAddress(printerHost(), CGlobalSettings::getSendFilePort());
     } else {
+        warnNotConnected();
         return;
     }
     dialog->addFiles({fileName});
@@ -212,4 +220,13 @@ void CPrinterController::tellUploadDialog()
 {
     if (m_pSendForm)
         m_pSendForm->printerDisconnected();
+}
+
+void CPrinterController::warnNotConnected()
+{
+    QWidget* over = QApplication::activeModalWidget();
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Warning"), tr("The printer is not connected."),
+                                QMessageBox::Ok, over ? over : m_pDialogWindow.data());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }

@@ -59,11 +59,16 @@ private:
     QString lostText() const;
     // The open upload dialog, if any, learns that the link is gone.
     void tellUploadDialog();
+    // Send with no open link: a box says so, over the window that asked.
+    void warnNotConnected();
 
-    CUsbSendThread* m_pUsbThread = nullptr;
-    CRpcController* m_pRpcController = nullptr;
-    // The network controller has not reported its first outcome yet.
-    bool m_bNetPending = false;
+    // The link's state: which of the objects below exist, and whether the
+    // network controller has reported its first outcome.
+    enum class Link { None, NetPending, NetOpen, Serial };
+
+    Link m_link = Link::None;
+    CUsbSendThread* m_pUsbThread = nullptr;     // while Serial
+    CRpcController* m_pRpcController = nullptr; // while not None
     QString m_sUID;
     QString m_sPassword;
     QPointer<CSendFileForm> m_pSendForm; // while sendFileToPrinter runs its dialog

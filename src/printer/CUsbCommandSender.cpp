@@ -138,12 +138,24 @@ void CUsbCommandSender::sendCommand(QString method, QVariant params)
         emit ResponseErrorCommand(method, tr("Disconnected"));
         return;
     }
+    // Refused from the event loop, as a reply comes: a poll refused so is told as a failed poll.
+    if (linkBusy()) {
+        QMetaObject::invokeMethod(
+            this, [this, method] { emit ResponseErrorCommand(method, tr("The printer is receiving a file")); },
+            Qt::QueuedConnection);
+        return;
+    }
     setInFlight(QString(), method);
     m_worker->sendCommand(m_replyWaitMs, method.toLocal8Bit() + ':' + encodeParams(params));
 }
 
 void CUsbCommandSender::openConnection()
 {}
+
+bool CUsbCommandSender::linkBusy() const
+{
+    return m_worker && m_worker->holdsUpload();
+}
 
 void CUsbCommandSender::onResponseCommand(QByteArray result)
 {

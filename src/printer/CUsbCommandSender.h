@@ -33,6 +33,11 @@ public slots:
     void onResponseCommandError(QString result);
     void onPortGone();
 
+protected:
+    // The worker uploads a file or holds a paused upload: it takes no command
+    // until that ends, and its per-line replies show the printer is there.
+    bool linkBusy() const override;
+
 private:
     void finishReply(const QString& method, const QString& error, const QVariant& result = QVariant());
 

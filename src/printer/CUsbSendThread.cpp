@@ -90,7 +90,7 @@ QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing, const 
             break;
         bytes += port.read(CUsbSendThread::kMaxReplyBytes - bytes.size());
     }
-    if (bytes.size() >= CUsbSendThread::kMaxReplyBytes && !bytes.endsWith('\n'))
+    if (CUsbSendThread::overBound(bytes))
         CUsbSendThread::skipRestOfLine(port, timing.collectMs, stop);
     return head;
 }
@@ -179,9 +179,9 @@ QByteArray CUsbSendThread::readReply(QIODevice& port, int firstWaitMs, ReplyKind
     return bytes;
 }
 
-bool CUsbSendThread::overBound(const QByteArray& reply)
+bool CUsbSendThread::overBound(const QByteArray& bytes)
 {
-    return reply.size() >= kMaxReplyBytes && !replyStart(reply).contains('\n');
+    return bytes.size() >= kMaxReplyBytes && !bytes.endsWith('\n');
 }
 
 bool CUsbSendThread::skipRestOfLine(QIODevice& port, int silenceMs, const std::function<bool()>& stop)
@@ -338,6 +338,12 @@ void CUsbSendThread::answerDroppedCommand(const QString& text)
         Qt::QueuedConnection);
 }
 
+bool CUsbSendThread::holdsUpload() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_fileName.isEmpty();
+}
+
 void CUsbSendThread::ResPauCan(uchar code)
 {
     if (!isRunning())
@@ -397,11 +403,8 @@ void CUsbSendThread::serve(QSerialPort& port)
             binary = m_binary;
             m_command.clear();
         }
-        if (!fileName.isEmpty()) {
+        if (!fileName.isEmpty())
             uploadFile(port, waitTimeout, fileName, binary);
-            QMutexLocker lock(&m_mutex);
-            m_fileName.clear();
-        }
         if (!command.isEmpty())
             exchangeCommand(port, waitTimeout, command);
         if (portGone(port)) {
@@ -548,6 +551,10 @@ bool CUsbSendThread::uploadReply(QSerialPort& port, int waitTimeout, QByteArray*
 
 void CUsbSendThread::endUpload(int progress, Upload::Outcome outcome)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_fileName.clear();
+    }
     emit SetProgress(progress);
     emit UploadEnded(outcome);
     emit FinishSendingFile();

@@ -37,6 +37,8 @@ public:
 
     bool hasPort() const { return !m_portName.isEmpty(); }
     QString portName() const { return m_portName; }
+    // A file job is placed and has not ended: uploading, or paused between two lines.
+    bool holdsUpload() const;
 
     // Candidate ports (full device paths) probed by the autodetection, in order.
     static void setPortProvider(std::function<QStringList()> provider);
@@ -55,8 +57,9 @@ public:
     // Reads one reply: waits up to firstWaitMs for its first bytes, then as
     // replyState says, never longer than the collection bound.
     static QByteArray readReply(QIODevice& port, int firstWaitMs, ReplyKind kind, bool* gotBytes);
-    // A reply that readReply cut at the size bound inside its first line.
-    static bool overBound(const QByteArray& reply);
+    // Bytes read up to the size bound that stop inside a line: the rest of
+    // that line is still to come.
+    static bool overBound(const QByteArray& bytes);
     // Reads and drops the rest of a line cut at the size bound, so the next
     // reply starts clean: true once its newline came; false after silenceMs
     // without bytes, or when stop says so.
@@ -108,6 +111,7 @@ private:
     bool writeLine(QSerialPort& port, const QByteArray& line, int waitTimeout);
     // The reply to an upload line, up to its first zero byte; false when none came.
     bool uploadReply(QSerialPort& port, int waitTimeout, QByteArray* reply);
+    // Frees the job slot's file, then reports the end.
     void endUpload(int progress, Upload::Outcome outcome);
 
     bool m_paused = false;
@@ -115,7 +119,7 @@ private:
     QString m_fileName;
     QByteArray m_command;
     int m_waitTimeout = 100;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QWaitCondition m_wake;
     bool m_quit = false;
     bool m_running = false; // run() takes jobs; cleared under the mutex as it gives up

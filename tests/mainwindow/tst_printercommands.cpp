@@ -8,6 +8,8 @@
 #include "dashboard/CJogControl.h"
 #include "dashboard/CMjpegWebDlg.h"
 #include "dashboard/CRoundButtons.h"
+#include "dashboard/CTemperatureBar.h"
+#include "dashboard/CTemperatureControl.h"
 #include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -49,6 +52,11 @@ constexpr int kWaitMs = 30000;
 // end the link, and the rows poll every 100 ms.
 constexpr int kSerialReplyWaitMs = 2000;
 constexpr int kCameraSector = 6;
+constexpr int kDashboardSector = 2;
+// The response time of the long upload rows: three of them pass in each upload.
+constexpr int kResponseMs = 800;
+// A real cable's pace, which the printer peer keeps for every byte.
+constexpr int kCableBaud = 115200;
 
 QPushButton* jogPlus(CControlForm* panel)
 {
@@ -76,6 +84,10 @@ private slots:
     void failedPreparationOpensNoChooser();
     void plateNamedTempKeepsTheEngineFile();
     void firmware();
+    void aLongUploadKeepsTheLink_data();
+    void aLongUploadKeepsTheLink();
+    void sendAfterTheLinkEnded_data();
+    void sendAfterTheLinkEnded();
     void cameraWindow();
     void maintenanceKeys_data();
     void maintenanceKeys();
@@ -572,6 +584,175 @@ void tst_printercommands::firmware()
     QTest::qWait(100);
     QCOMPARE(rpcMethods(*m_peer).count("printing"), 0);
     QVERIFY(QFile::exists(board));
+}
+
+// An upload longer than three response times while the dashboard polls:
+// over a serial line at a cable's pace, held paused in its dialog as long, and
+// over the network with the printer pausing as long. The printer stays linked,
+// the whole file arrives, the dialog ends "Done." and the dashboard's
+// temperatures come back after it. While a serial upload holds the line the
+// dashboard says why it reads nothing.
+void tst_printercommands::aLongUploadKeepsTheLink_data()
+{
+    QTest::addColumn<bool>("wifi");
+    QTest::addColumn<bool>("paused"); // held paused in the dialog for the three response times
+    QTest::addColumn<int>("size");
+    // 512 bytes go as a line of 1041 bytes: 90 ms each at the cable's pace.
+    QTest::newRow("serial at 115200 baud") << false << false << 48 * 512;
+    QTest::newRow("serial, paused in the dialog") << false << true << 16 * 512;
+    // Larger than the socket buffers take, so the printer's pause holds the upload.
+    QTest::newRow("network, the printer pausing") << true << false << (8 << 20);
+}
+
+void tst_printercommands::aLongUploadKeepsTheLink()
+{
+    QFETCH(bool, wifi);
+    QFETCH(bool, paused);
+    QFETCH(int, size);
+    const int longMs = 3 * kResponseMs + kResponseMs / 2;
+    if (wifi)
+        QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", longMs}}));
+    else
+        QVERIFY(m_peer->fault("serial", "pace", {{"baud", kCableBaud}}));
+    QVERIFY(m_peer->set({{"t1", 180}}));
+    CRpcController::Timing link;
+    link.responseMs = kResponseMs;
+    a.printer()->setLinkTiming(link);
+    CControlForm::Timing timing;
+    timing.pollMs = 100;
+    CControlForm* panel = a.controlForm();
+    panel->setTiming(timing);
+    QVERIFY(connectDirectly(wifi));
+    a.dashboardButton()->click();
+    emit panel->roundButtons()->clicked(kDashboardSector);
+    auto* dial = panel->findChild<CTemperatureControl*>()->findChild<CTemperatureBar2*>();
+    QTRY_COMPARE_WITH_TIMEOUT(dial->temperatureText(), QString("TEMPERATURE\n180 \u00b0C"), kWaitMs);
+
+    QSignalSpy reported(a.printer(), &CPrinterController::ConnectionEstablished);
+    const QByteArray bytes = uploadFixtures::patternBytes(size);
+    const QString file = m_dir->filePath("long.gcode");
+    QVERIFY(writeFile(file, bytes));
+    CSendFileMainForm::setFileDialog([file](QWidget*) { return file; });
+    const QString receiving = "The printer's state could not be read: The printer is receiving a file";
+    bool toldReceiving = false;
+    bool warmer = false;
+    bool running = false;
+    QString status;
+    QElapsedTimer upload;
+    QElapsedTimer held;
+    int stage = 0;
+    driveModals([&](QWidget* modal) {
+        auto* chooser = qobject_cast<CSendFileMainForm*>(modal);
+        auto* form = qobject_cast<CSendFileForm*>(modal);
+        if (chooser && stage == 0) {
+            child<QPushButton>(chooser, "pushButtonOpenFile")->click();
+            clickLater(chooser, "pushButtonSend");
+            stage = 1;
+        } else if (form && stage == 1) {
+            upload.start();
+            clickLater(form, "pushButtonSend");
+            warmer = m_peer->set({{"t1", 215}});
+            stage = 2;
+        } else if (form && stage == 2) {
+            toldReceiving = toldReceiving || panel->form()->labelTextMessage->text() == receiving;
+            auto* cancel = child<QPushButton>(form, "pushButtonCancel");
+            running = running || cancel->isEnabled();
+            auto* pause = child<QPushButton>(form, "pushButtonPause");
+            if (paused && !held.isValid() && child<QProgressBar>(form, "progressBar")->value() > 0) {
+                pause->click();
+                held.start();
+            } else if (held.isValid() && pause->isChecked() && held.elapsed() > longMs) {
+                pause->click();
+            }
+            if (running && !cancel->isEnabled()) {
+                status = child<QLabel>(form, "labelStatus")->text();
+                form->close();
+                stage = 3;
+            }
+        } else if (chooser && stage == 3) {
+            clickLater(chooser, "pushButtonExit");
+            return true;
+        }
+        return false;
+    });
+    a.ui()->actionPrint->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(stage == 3 && !QApplication::activeModalWidget(), kWaitMs);
+    QVERIFY(warmer);
+    QCOMPARE(status, QString("Done."));
+    QVERIFY2(upload.elapsed() > 3 * kResponseMs, qPrintable(QString::number(upload.elapsed())));
+    QCOMPARE(reported.count(), 0);
+    QVERIFY(a.printer()->commandController());
+    QVERIFY(linkStatus().startsWith("Connected"));
+    QCOMPARE(uploadFixtures::peerFiles(*m_peer).value("long.gcode"), uploadFixtures::sha256(bytes));
+    QTRY_COMPARE_WITH_TIMEOUT(dial->temperatureText(), QString("TEMPERATURE\n215 \u00b0C"), kWaitMs);
+    QCOMPARE(toldReceiving, !wifi);
+}
+
+// The link ends while the Send G-Code chooser is open: Send says that the
+// printer is not connected, no upload starts, and the chooser still closes.
+void tst_printercommands::sendAfterTheLinkEnded_data()
+{
+    QTest::addColumn<bool>("wifi");
+    QTest::newRow("serial, cable pulled") << false;
+    QTest::newRow("network, closed by the printer") << true;
+}
+
+void tst_printercommands::sendAfterTheLinkEnded()
+{
+    QFETCH(bool, wifi);
+    // A pulled cable is for good: that printer has a terminal of its own.
+    std::unique_ptr<PeerProcess> own;
+    PeerProcess* printer = m_peer.get();
+    if (!wifi) {
+        own = std::make_unique<PeerProcess>(QStringList{"--serial"});
+        QVERIFY(own->start());
+        printer = own.get();
+        CUsbSendThread::setPortProvider([tty = printer->ttyPath()] { return QStringList{tty}; });
+    }
+    CControlForm::Timing timing;
+    timing.pollMs = 100;
+    a.controlForm()->setTiming(timing);
+    QVERIFY(connectDirectly(wifi));
+    const QString file = m_dir->filePath("part.gcode");
+    QVERIFY(writeFile(file, "G28\n"));
+    CSendFileMainForm::setFileDialog([file](QWidget*) { return file; });
+    QSignalSpy reported(a.printer(), &CPrinterController::ConnectionEstablished);
+    QSignalSpy uploads(a.printer(), &CPrinterController::FileHadSent);
+    QString box;
+    bool linkEnded = false;
+    bool uploadOpened = false;
+    QElapsedTimer sent;
+    int stage = 0;
+    driveModals([&](QWidget* modal) {
+        uploadOpened = uploadOpened || qobject_cast<CSendFileForm*>(modal);
+        if (auto* chooser = qobject_cast<CSendFileMainForm*>(modal)) {
+            if (stage == 0) {
+                child<QPushButton>(chooser, "pushButtonOpenFile")->click();
+                linkEnded =
+                    wifi ? printer->fault("rpc", "close_after", {{"requests", 1}}) : printer->fault("serial", "unplug");
+                stage = 1;
+            } else if (stage == 1 && !reported.isEmpty()) {
+                clickLater(chooser, "pushButtonSend");
+                sent.start();
+                stage = 2;
+            } else if (stage == 3 || (stage == 2 && sent.elapsed() > kEventWaitMs)) {
+                clickLater(chooser, "pushButtonExit");
+                return true;
+            }
+        } else if (auto* message = qobject_cast<QMessageBox*>(modal); message && stage == 2) {
+            box = message->text();
+            message->button(QMessageBox::Ok)->click();
+            stage = 3;
+        }
+        return false;
+    });
+    a.ui()->actionPrint->trigger();
+    QVERIFY(linkEnded);
+    QCOMPARE(box, QString("The printer is not connected."));
+    QCOMPARE(reported.last().at(1).toBool(), false);
+    QVERIFY(!uploadOpened);
+    QVERIFY(uploads.isEmpty());
+    QVERIFY(!uploadFixtures::peerFiles(*printer).contains("part.gcode"));
 }
 
 // ---- camera window

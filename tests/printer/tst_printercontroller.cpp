@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -194,8 +195,6 @@ private slots:
         QCOMPARE(recorder.events.last(), QList<QVariant>({"link", true, true, "Connected"}));
     }
 
-    // A login refused with "ok": false or with an error object ends the link at
-    // once; the next Connect connects.
     // One link at a time: a network connect still waiting for the login's
     // answer counts as a link. Cable ends it first, a second Connect keeps
     // it, and ending it (its dialog closed) leaves no link.
@@ -246,6 +245,8 @@ private slots:
         QCOMPARE(recorder.events, events);
     }
 
+    // A login refused with "ok": false or with an error object ends the link at
+    // once; the next Connect connects.
     void aRefusedLoginEndsTheLinkAtOnce_data()
     {
         QTest::addColumn<QString>("fault");
@@ -624,19 +625,31 @@ private slots:
         QCOMPARE(recorder.events.last(), QList<QVariant>({"link", false, false, "Disconnected"}));
     }
 
+    // Without a file name nothing happens; without an open link a box says so
+    // and no upload dialog opens.
     void nothingToUploadWithoutLinkOrName()
     {
         CPrinterController controller;
         auto* guard = new QTimer(qApp);
-        bool dialog = false;
-        connect(guard, &QTimer::timeout, [&] { dialog = dialog || QApplication::activeModalWidget(); });
+        QStringList boxes;
+        bool upload = false;
+        connect(guard, &QTimer::timeout, [&] {
+            upload = upload || qobject_cast<CSendFileForm*>(QApplication::activeModalWidget());
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->close();
+            }
+        });
         guard->start(5);
         controller.sendFileToPrinter(true, m_dir->filePath("x.gcode"));
+        QVERIFY(waitFor([&] { return !boxes.isEmpty(); }));
         Recorder recorder(controller);
         QVERIFY(openNet(controller, recorder));
         controller.sendFileToPrinter(true, QString());
+        QTest::qWait(50);
         delete guard;
-        QVERIFY(!dialog);
+        QCOMPARE(boxes, QStringList{"The printer is not connected."});
+        QVERIFY(!upload);
     }
 
     void destructionClosesTheLink()

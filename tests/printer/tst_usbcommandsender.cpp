@@ -224,9 +224,9 @@ private slots:
         QTest::newRow("picture value") << "value" << QJsonObject{{"key", "state"}, {"hex", "0000004500"}} << "state"
                                        << QVariant("Unable parse respond");
         // Its rest is read to the line's end: the next request reads its own reply.
-        QTest::newRow("4 MB line") << "late_long"
-                                   << QJsonObject{{"ms", 0}, {"bytes", 1 << 20}, {"piece", 1 << 16}, {"every", 1}}
-                                   << "state" << QVariant("Reply longer than 65536 bytes");
+        QTest::newRow("1 MiB line") << "late_long"
+                                    << QJsonObject{{"ms", 0}, {"bytes", 1 << 20}, {"piece", 1 << 16}, {"every", 1}}
+                                    << "state" << QVariant("Reply longer than 65536 bytes");
     }
     void replyFaults()
     {
