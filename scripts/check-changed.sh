@@ -7,7 +7,8 @@
 # BASE is where HEAD left the second argument or $KORV_CHECK_BASE; without
 # either, where this branch left main (origin/main without a local main), and
 # on main itself the commit named in scripts/checked-base, up to which the
-# check passed.
+# check passed (where main was rewritten since, its merge base with HEAD).
+# Files not yet added to git are checked as changed ones.
 # With --record, a check on main that passes with no uncommitted change to
 # tracked files writes HEAD into that file, to be committed.
 # Usage: scripts/check-changed.sh [--record] BUILD_DIR [BASE]
@@ -23,6 +24,7 @@ format=clang-format-14
 tidy=clang-tidy-14
 paths=('src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
 checked_base=scripts/checked-base
+record_step="scripts/check-changed.sh --record BUILD_DIR on main"
 
 if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     echo "not a git checkout: no changed files to check"
@@ -56,14 +58,22 @@ if [ -z "$base" ] && [ -z "$given" ]; then
     fi
     if ! git cat-file -e "$base^{commit}" 2>/dev/null; then
         if [ "$(git rev-parse --is-shallow-repository)" != true ]; then
-            echo "$checked_base names $base, which is not a commit of this history" >&2
+            echo "$checked_base names $base, which is not a commit of this history: write a commit of main" \
+                "whose check passed into it (scripts/check-changed.sh BUILD_DIR COMMIT checks from any commit)" >&2
             exit 1
         fi
         echo "$checked_base names $base, which this shallow clone lacks: clang-tidy left out"
         base=
     elif ! git merge-base --is-ancestor "$base" HEAD; then
-        echo "$checked_base names $base, which HEAD does not come from" >&2
-        exit 1
+        # Main was rewritten after the record: check from where the two histories part.
+        fork=$(git merge-base HEAD "$base" 2>/dev/null) || {
+            echo "$checked_base names $base, which shares no history with HEAD: write a commit of main" \
+                "whose check passed into it (scripts/check-changed.sh BUILD_DIR COMMIT checks from any commit)" >&2
+            exit 1
+        }
+        echo "$checked_base names $base, which HEAD does not come from: checking from their merge base" \
+            "$(git rev-parse --short "$fork")"
+        base=$fork
     fi
 fi
 
@@ -71,6 +81,10 @@ fi
 tidy_skipped=false
 finish() {
     local status=$1
+    if $recorded && ! $record && [ -n "$base" ]; then
+        echo "checked from $(git rev-parse --short "$base"); after a pass, $record_step writes HEAD" \
+            "into $checked_base (commit it)"
+    fi
     if $record; then
         if [ "$status" -ne 0 ]; then
             echo "not recorded: the check failed"
@@ -92,7 +106,10 @@ finish() {
 }
 
 failed=0
-mapfile -t every < <(git ls-files -- "${paths[@]}" | while read -r file; do [ ! -f "$file" ] || echo "$file"; done)
+# Tracked files, and files not yet added that git does not ignore.
+mapfile -t untracked < <(git ls-files --others --exclude-standard -- "${paths[@]}")
+mapfile -t every < <({ git ls-files -- "${paths[@]}" && printf '%s\n' "${untracked[@]}"; } |
+    while read -r file; do [ ! -f "$file" ] || echo "$file"; done)
 if ! "$format" --dry-run --Werror "${every[@]}"; then
     echo "layout: run $format -i on the files above"
     failed=1
@@ -102,7 +119,8 @@ if [ -z "$base" ]; then
     echo "checked the layout of ${#every[@]} files, none through clang-tidy"
     finish $failed
 fi
-mapfile -t files < <(git diff --name-only --diff-filter=d "$base" -- "${paths[@]}")
+mapfile -t files < <({ git diff --name-only --diff-filter=d "$base" -- "${paths[@]}" &&
+    printf '%s\n' "${untracked[@]}"; } | sed '/^$/d')
 if [ ${#files[@]} -eq 0 ]; then
     echo "checked the layout of ${#every[@]} files; no changed C++ files"
     finish $failed

@@ -2,7 +2,9 @@
 # The changed-files check in a throwaway clone of this checkout: on a branch,
 # a use after move in an earlier commit than the last, and one inline in a
 # header, each fail it; on main, one two commits before a merge fails it and
-# is not recorded as checked, and the check once it is mended is. Skipped
+# is not recorded as checked, and the check once it is mended is; one in a
+# file not yet added fails it, and so does one after main was rewritten past
+# the recorded commit, checked from their merge base. Skipped
 # (77) without git history or clang-tidy.
 # Usage: tests/tst_checkchanged.sh BUILD_DIR
 set -euo pipefail
@@ -25,7 +27,7 @@ commit "The check under test"
 checked=$(git rev-parse HEAD)
 echo "$checked" >scripts/checked-base
 commit "Checked"
-git checkout -q -b piece
+git checkout -q -b work
 
 # The build's commands, for the clone's files.
 mkdir "$work/build"
@@ -99,6 +101,44 @@ git -c user.name=test -c user.email=test@localhost revert --no-edit HEAD~2 >/dev
 scripts/check-changed.sh --record "$work/build"
 if [ "$(cat scripts/checked-base)" != "$(git rev-parse HEAD)" ]; then
     echo "FAIL: the passing check on main was not recorded"
+    exit 1
+fi
+
+# A file not yet added to git.
+cat >src/app/NotAdded.cpp <<'EOF'
+#include "app/TextFiles.h"
+
+#include <utility>
+
+QString movedText(QString text)
+{
+    QString kept = std::move(text);
+    return kept + text;
+}
+EOF
+expect_fault src/app/NotAdded.cpp
+rm src/app/NotAdded.cpp
+
+# Main rewritten after the record: the recorded commit is no longer one of HEAD's.
+git checkout -q -b dropped
+commit "A commit that main later dropped"
+dropped=$(git rev-parse HEAD)
+git checkout -q main
+echo "$dropped" >scripts/checked-base
+cat >>src/app/TextFiles.cpp <<'EOF'
+
+QString movedAgain(QString text)
+{
+    QString kept = std::move(text);
+    return kept + text;
+}
+EOF
+commit "Rewritten main"
+output=$(scripts/check-changed.sh "$work/build" 2>&1) && status=0 || status=$?
+if [ "$status" -eq 0 ] || ! grep -q "checking from their merge base" <<<"$output" ||
+    ! grep -q "TextFiles.cpp:.*bugprone-use-after-move" <<<"$output"; then
+    echo "$output"
+    echo "FAIL: after main was rewritten, the check did not fall back to the merge base and find the fault"
     exit 1
 fi
 echo "PASS"

@@ -4,14 +4,12 @@
 
 #include <QDebug>
 
-#include <cstdlib>
-
 CLayerBase::CLayerBase(int verticesPerSegment) : m_iVerticesPerSegment(verticesPerSegment)
 {}
 
 void CLayerBase::setColor(int index, const QColor& colour)
 {
-    if (index < 0 || index > 3)
+    if (index < 0 || index >= GCodePath::ToolCount)
         return;
     m_outerWallColors[index] = colour;
     m_innerWallColors[index] = colour;
@@ -19,19 +17,18 @@ void CLayerBase::setColor(int index, const QColor& colour)
 
 glm::vec4 CLayerBase::segmentColor(int pathType, int tool) const
 {
-    if (tool < 0 || tool > 3)
+    if (tool < 0 || tool >= GCodePath::ToolCount)
         tool = 0;
     auto rgb = [](const QColor& c, float factor) {
         return glm::vec4(float(c.redF()) * factor, float(c.greenF()) * factor, float(c.blueF()) * factor, 1.0f);
     };
-    // Types count without their sign; the one past the skirt draws as the skirt too.
-    switch (std::abs(pathType)) {
+    // Over the enum, so that a new path kind without a colour is a compiler warning.
+    switch (static_cast<GCodePath::PathType>(pathType)) {
     case GCodePath::OuterWall: return rgb(m_outerWallColors[tool], 1.0f);
     case GCodePath::InnerWall: return rgb(m_innerWallColors[tool], 0.5f);
     case GCodePath::Infill: return rgb(m_fillColor, 1.0f);
     case GCodePath::Support: return rgb(m_supportColor, 1.0f);
-    case GCodePath::SkirtBrim:
-    case GCodePath::SkirtBrim + 1: return rgb(m_skirtColor, 1.0f);
+    case GCodePath::SkirtBrim: return rgb(m_skirtColor, 1.0f);
     default: return glm::vec4(1.0f);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/ZeroArray.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include <QColor>
 #include <QObject>
@@ -19,7 +20,7 @@ class CLayerBase : public QObject
 public:
     explicit CLayerBase(int verticesPerSegment = 6);
 
-    // Tool index 0 to 3: both its wall colours; other indexes are ignored.
+    // A tool's wall colours; tools outside the ones the views tell apart are ignored.
     virtual void setColor(int index, const QColor& colour);
     virtual int getVertexCount() const { return m_vertices.size(); }
     virtual int getColorCount() const { return m_colors.size(); }
@@ -61,8 +62,8 @@ protected:
     QColor m_supportColor{0, 204, 0, 255};
     QColor m_skirtColor{102, 102, 0, 255};
     QColor m_fillColor{0, 204, 204, 255};
-    QColor m_innerWallColors[4];
-    QColor m_outerWallColors[4];
+    QColor m_innerWallColors[GCodePath::ToolCount];
+    QColor m_outerWallColors[GCodePath::ToolCount];
     int m_iVisibleVertexCount = 0;
     int m_iLayerCount = 0;
     int m_iVerticesPerSegment;

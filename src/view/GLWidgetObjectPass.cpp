@@ -410,11 +410,7 @@ void GLWidget::drawKeptObjects(QGLShaderProgram* program)
             glStencilMask(bit);
             drawPassObject(obj, program, false);
         }
-        // Kept only for what was drawn: a coarse copy or a fill that a worker
-        // ended during the drawing would have the stamp claim what is not there.
-        const bool kept = m_objectLayer.keep(size);
-        const DrawStamp drawn = objectLayerStamp();
-        m_objectLayer.setStamp(kept && drawn.matches(planned) ? drawn : DrawStamp());
+        m_objectLayer.keep(size, planned, objectLayerStamp());
     }
     glStencilFunc(GL_ALWAYS, GLint(ObjectLayer::kObjectBit), 255);
     glStencilMask(ObjectLayer::kObjectBit);

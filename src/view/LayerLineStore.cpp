@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -81,7 +80,7 @@ int LayerLineStore::writeAt(const GCodeLayer& layer, int at)
     for (const GCodePath& path : layer.paths) {
         if (!path.isDrawn())
             continue;
-        const int type = std::abs(path.pathType) < typeCount ? std::abs(path.pathType) : 0;
+        const int type = path.pathType >= 0 && path.pathType < typeCount ? path.pathType : GCodePath::NoType;
         const int tool = path.tool >= 0 && path.tool < toolCount ? path.tool : 0;
         const quint32 colour = table[type][tool];
         const QVector3D* p = path.points.constData();

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "view/PageReserve.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include <QtGlobal>
 
 #include <glm/vec4.hpp>
-
-struct GCodeLayer;
 
 // One end of a preview line as GL draws it: position in millimetres and the
 // shaded colour as four bytes (red first).
@@ -30,8 +29,8 @@ public:
     LayerLineStore(const LayerLineStore&) = delete;
     LayerLineStore& operator=(const LayerLineStore&) = delete;
 
-    static constexpr int typeCount = 7;
-    static constexpr int toolCount = 4;
+    static constexpr int typeCount = GCodePath::PathTypeCount;
+    static constexpr int toolCount = GCodePath::ToolCount;
     using Palette = glm::vec4[typeCount][toolCount];
 
     // False when the memory cannot be had. With bound, segments is the most

@@ -23,10 +23,16 @@ public:
     {
         return m_bSelectionInStencil = stamp.matches(m_stamp) && m_layer.restore(size);
     }
-    // Keeps the objects just drawn; whether they are kept. The stamp of
-    // what they were drawn from follows.
-    bool keep(const QSize& size) { return m_bSelectionInStencil = m_layer.keep(size); }
-    void setStamp(const DrawStamp& stamp) { m_stamp = stamp; }
+    // Keeps the objects just drawn, planned from `planned` and found as
+    // `drawn` once drawn; whether they are kept. A later frame restores them
+    // only when the two match: a coarse copy or a fill that a worker ended
+    // during the drawing would have the stamp claim what is not there.
+    bool keep(const QSize& size, const DrawStamp& planned, const DrawStamp& drawn)
+    {
+        m_bSelectionInStencil = m_layer.keep(size);
+        m_stamp = m_bSelectionInStencil && drawn.matches(planned) ? drawn : DrawStamp();
+        return m_bSelectionInStencil;
+    }
     // A finished picture drawn from stamp becomes the layer; false when it cannot.
     bool adopt(PlatePicture& picture, const DrawStamp& stamp)
     {

@@ -115,11 +115,11 @@ void tst_layerviews::segmentColours_data()
     QTest::newRow("outer wall tool 2") << 1 << 2 << QColor(0, 128, 0);
     QTest::newRow("inner wall tool 1 at half") << 2 << 1 << QColor(128, 0, 0);
     QTest::newRow("tool 7 uses tool 0") << 1 << 7 << QColor(255, 255, 0);
-    QTest::newRow("negative type") << -1 << 3 << QColor(0, 0, 255);
+    QTest::newRow("negative type") << -1 << 3 << QColor(255, 255, 255);
     QTest::newRow("fill") << 3 << 0 << QColor(0, 204, 204);
     QTest::newRow("support") << 4 << 0 << QColor(0, 204, 0);
-    QTest::newRow("skirt 5") << 5 << 0 << QColor(102, 102, 0);
-    QTest::newRow("skirt 6") << 6 << 0 << QColor(102, 102, 0);
+    QTest::newRow("skirt") << 5 << 0 << QColor(102, 102, 0);
+    QTest::newRow("past the last kind") << int(GCodePath::PathTypeCount) << 0 << QColor(255, 255, 255);
     QTest::newRow("other") << 9 << 0 << QColor(255, 255, 255);
 }
 

@@ -14,6 +14,8 @@ struct GCodePath
     // What the engine's ";TYPE:" comments say the path prints; skin draws as
     // the outer wall. The values are those of the layer cache.
     enum PathType { NoType, OuterWall, InnerWall, Infill, Support, SkirtBrim, PathTypeCount };
+    // The tools the layer views colour apart; a path of another tool takes tool 0's colours.
+    static constexpr int ToolCount = 4;
 
     int moveKind = Travel;
     int pathType = NoType;
