@@ -9,9 +9,8 @@
 #include "mainWindowAccess.h"
 #include "popups/CSupportForm.h"
 #include "popups/scaleModelForm.h"
-#include "settingsforms/CSettingsForm2.h"
 
-#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,54 +18,23 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
-enum class Box { UniformLength, RodDiameter, Distance, NozzleSize, LayerHeight };
-enum class Finish { Return, Tab, FocusOut };
+enum class Finish { Return, Tab, Leave };
 
 // The shim of the issue: 40 x 20 x 0.6 mm, shown at factor 2.
 constexpr float kShimX = 40, kShimY = 20, kShimZ = 0.6f;
 
-// The box typed into, the box or label whose value follows from it, and the
-// box a click leaves it for.
+// The box typed into, the box whose value follows from it (or none), and
+// the box a click leaves it for.
 struct Target
 {
-    QAbstractSpinBox* box = nullptr;
-    QWidget* follower = nullptr;
-    QAbstractSpinBox* elsewhere = nullptr;
+    QDoubleSpinBox* box = nullptr;
+    QDoubleSpinBox* follower = nullptr;
+    QDoubleSpinBox* elsewhere = nullptr;
 };
-
-QString shownText(const QWidget* widget)
-{
-    return widget->property("text").toString();
-}
-
-// Types the keys one by one into the box, which holds the keyboard; after
-// each key the box shows what was typed and the undo stack is as before.
-void typeKeys(QAbstractSpinBox* box, const QString& keys, const QUndoStack* stack)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    box->selectAll();
-    const int steps = stack->count();
-    for (int i = 0; i < keys.size(); ++i) {
-        QTest::keyClick(box, keys.at(i).toLatin1());
-        QCOMPARE(box->text(), keys.left(i + 1));
-        QCOMPARE(stack->count(), steps);
-    }
-}
-
-void finishTyping(Finish finish, const Target& target)
-{
-    switch (finish) {
-    case Finish::Return: QTest::keyClick(target.box, Qt::Key_Return); break;
-    case Finish::Tab: QTest::keyClick(target.box, Qt::Key_Tab); break;
-    case Finish::FocusOut: QTest::mouseClick(target.elsewhere->findChild<QLineEdit*>(), Qt::LeftButton); break;
-    }
-    QCOMPARE(target.box->hasFocus(), finish == Finish::Return);
-}
 
 template <class T>
 T* child(QWidget* parent, const char* name)
@@ -77,9 +45,36 @@ T* child(QWidget* parent, const char* name)
     return found;
 }
 
+// Types the keys one by one into the box, which holds the keyboard; after
+// each key the box shows what was typed, the box that follows it is as it
+// was, and the undo stack too.
+void typeKeys(const Target& target, const QString& keys, const QUndoStack* stack)
+{
+    const QString follower = target.follower ? target.follower->text() : QString();
+    const int steps = stack->count();
+    target.box->setFocus(Qt::MouseFocusReason);
+    target.box->selectAll();
+    for (int i = 0; i < keys.size(); ++i) {
+        QTest::keyClick(target.box, keys.at(i).toLatin1());
+        QCOMPARE(target.box->text(), keys.left(i + 1));
+        if (target.follower)
+            QCOMPARE(target.follower->text(), follower);
+        QCOMPARE(stack->count(), steps);
+    }
+}
+
+void finishTyping(Finish finish, const Target& target)
+{
+    switch (finish) {
+    case Finish::Return: QTest::keyClick(target.box, Qt::Key_Return); break;
+    case Finish::Tab: QTest::keyClick(target.box, Qt::Key_Tab); break;
+    case Finish::Leave: QTest::mouseClick(target.elsewhere->findChild<QLineEdit*>(), Qt::LeftButton); break;
+    }
+    QCOMPARE(target.box->hasFocus(), finish == Finish::Return);
+}
+
 } // namespace
 
-Q_DECLARE_METATYPE(Box)
 Q_DECLARE_METATYPE(Finish)
 
 class tst_typednumbers : public QObject
@@ -89,18 +84,25 @@ class tst_typednumbers : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void typedNumber_data();
-    void typedNumber();
+    // The scale pop-up's X length under uniform scaling, the shim at factor 2.
+    void uniformLength_data();
+    void uniformLength();
+    // The support pop-up's rod diameter (3) and distance between the rods (5).
+    void rodParameter_data();
+    void rodParameter();
+    // The settings pop-up's nozzle size (0.4, shell 1.25) and layer height
+    // (0.3, three bottom/top layers), applied as one step by Print.
+    void settingsValue_data();
+    void settingsValue();
 
 private:
-    // The window in a language, the shim loaded and current.
-    void openWindow(const QString& language);
-    // The scale pop-up open on the shim at factor 2, under uniform scaling.
-    Target openScale();
-    Target openSupport(Box box);
-    QStringList undoTexts() const;
-    // The Edit menu's undo entry.
-    QString undoEntry() const;
+    static void addColumns();
+    // The window in the row's language, the shim loaded and current.
+    void openWindow();
+    // The row's texts of the box and of the box that follows it.
+    static void checkShown(const Target& target);
+    // The row's steps on the undo stack, the last in the Edit menu.
+    void checkSteps() const;
 
     QTemporaryDir m_models;
     std::unique_ptr<QTranslator> m_translator;
@@ -110,6 +112,7 @@ private:
 
 void tst_typednumbers::initTestCase()
 {
+    CGlobalSettings::initFolders();
     QVERIFY(writeFile(m_models.filePath("shim.stl"), binaryStlOf(boxFacets(0, 0, 0, kShimX, kShimY, kShimZ))));
 }
 
@@ -122,8 +125,21 @@ void tst_typednumbers::cleanup()
     CGlobalSettings::numberLocaleName.clear();
 }
 
-void tst_typednumbers::openWindow(const QString& language)
+void tst_typednumbers::addColumns()
 {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Finish>("finish");
+    QTest::addColumn<QString>("shown");         // the box's text once finished
+    QTest::addColumn<QString>("followerShown"); // the following box's text
+    QTest::addColumn<double>("applied");
+    QTest::addColumn<double>("followerApplied");
+    QTest::addColumn<QStringList>("undo");
+}
+
+void tst_typednumbers::openWindow()
+{
+    QFETCH(QString, language);
     if (language != QLatin1String("en")) {
         m_translator = std::make_unique<QTranslator>();
         QVERIFY(m_translator->load(":/lang/" + language));
@@ -141,185 +157,201 @@ void tst_typednumbers::openWindow(const QString& language)
     QCOMPARE(a.plate()->getObjectCount(), 1);
 }
 
-Target tst_typednumbers::openScale()
+void tst_typednumbers::checkShown(const Target& target)
 {
+    QFETCH(QString, shown);
+    QFETCH(QString, followerShown);
+    QCOMPARE(target.box->text(), shown);
+    if (target.follower)
+        QCOMPARE(target.follower->text(), followerShown);
+}
+
+void tst_typednumbers::checkSteps() const
+{
+    QFETCH(QStringList, undo);
+    QStringList steps;
+    for (int i = 0; i < a.undoStack()->count(); ++i)
+        steps << a.undoStack()->text(i);
+    QCOMPARE(steps, undo);
+    QString entry;
+    for (QAction* action : a.ui()->menuEdit->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Undo))
+            entry = action->text();
+    QCOMPARE(entry, QCoreApplication::translate("MainWindow", "&Undo") + ' ' + undo.last());
+}
+
+void tst_typednumbers::uniformLength_data()
+{
+    addColumns();
+    const QStringList en{"scaling factor"};
+    const QStringList de{"Skalierungsfaktor"};
+    // 60 mm is factor 1.5; 500 mm is past the box's 450 mm, factor 11.25.
+    QTest::newRow("Return") << "en"
+                            << "60" << Finish::Return << "60.0"
+                            << "1.50" << 60.0 << 1.5 << en;
+    QTest::newRow("Tab") << "en"
+                         << "60" << Finish::Tab << "60.0"
+                         << "1.50" << 60.0 << 1.5 << en;
+    QTest::newRow("leaving") << "en"
+                             << "150" << Finish::Leave << "150.0"
+                             << "3.75" << 150.0 << 3.75 << en;
+    QTest::newRow("past the range") << "en"
+                                    << "500" << Finish::Return << "450.0"
+                                    << "11.25" << 450.0 << 11.25 << en;
+    QTest::newRow("German Return") << "de"
+                                   << "60" << Finish::Return << "60,0"
+                                   << "1,50" << 60.0 << 1.5 << de;
+    QTest::newRow("German leaving") << "de"
+                                    << "150" << Finish::Leave << "150,0"
+                                    << "3,75" << 150.0 << 3.75 << de;
+}
+
+void tst_typednumbers::uniformLength()
+{
+    QFETCH(QString, keys);
+    QFETCH(Finish, finish);
+    QFETCH(double, applied);
+    QFETCH(double, followerApplied);
+    openWindow();
     WorkspaceProbe probe(a.workspace());
     probe.scaleAction()->trigger();
     scaleModelForm* popup = probe.scaleForm();
     popup->activateWindow();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(popup)); }();
-    [&] { QVERIFY(child<QCheckBox>(popup, "checkBoxUniformScale")->isChecked()); }();
-    auto* factor = child<QDoubleSpinBox>(popup, "doubleSpinBoxX");
-    factor->setFocus(Qt::MouseFocusReason);
-    factor->selectAll();
-    QTest::keyClicks(factor, "2");
-    QTest::keyClick(factor, Qt::Key_Return);
-    [&] { QCOMPARE(child<QDoubleSpinBox>(popup, "doubleSpinBoxXmm")->value(), 2.0 * kShimX); }();
-    return {child<QDoubleSpinBox>(popup, "doubleSpinBoxXmm"), factor, child<QDoubleSpinBox>(popup, "doubleSpinBoxYmm")};
+    QVERIFY(QTest::qWaitForWindowActive(popup));
+    QVERIFY(child<QCheckBox>(popup, "checkBoxUniformScale")->isChecked());
+    const Target target{child<QDoubleSpinBox>(popup, "doubleSpinBoxXmm"),
+                        child<QDoubleSpinBox>(popup, "doubleSpinBoxX"),
+                        child<QDoubleSpinBox>(popup, "doubleSpinBoxYmm")};
+    target.follower->setFocus(Qt::MouseFocusReason);
+    target.follower->selectAll();
+    QTest::keyClicks(target.follower, "2");
+    QTest::keyClick(target.follower, Qt::Key_Return);
+    QCOMPARE(target.box->value(), 2.0 * kShimX);
+    a.undoStack()->clear();
+
+    typeKeys(target, keys, a.undoStack());
+    QVERIFY(!QTest::currentTestFailed());
+    finishTyping(finish, target);
+
+    float x = 0, y = 0, z = 0;
+    a.plate()->getObject(0)->getScale(&x, &y, &z);
+    QCOMPARE(double(x) * kShimX, applied);
+    QCOMPARE(double(y), followerApplied);
+    QCOMPARE(double(z), followerApplied);
+    checkShown(target);
+    checkSteps();
 }
 
-Target tst_typednumbers::openSupport(Box box)
+void tst_typednumbers::rodParameter_data()
 {
-    // Known values, whatever an earlier window kept.
-    a.profile()->m_SupportSettings.RodDiameter = 3;
-    a.profile()->m_SupportSettings.DistanceBetweenRod = 5;
-    emit a.watcher()->setSupportSettings(&a.profile()->m_SupportSettings, nullptr);
+    addColumns();
+    QTest::addColumn<bool>("rod");
+    QTest::newRow("rod, Return") << "en"
+                                 << "2.5" << Finish::Return << "2.5"
+                                 << "" << 2.5 << 0.0 << QStringList{"Set rod diameter (2.5)"} << true;
+    QTest::newRow("rod past the range") << "en"
+                                        << "12" << Finish::Leave << "10.0"
+                                        << "" << 10.0 << 0.0 << QStringList{"Set rod diameter (10)"} << true;
+    QTest::newRow("rod, German Tab") << "de"
+                                     << "2,5" << Finish::Tab << "2,5"
+                                     << "" << 2.5 << 0.0 << QStringList{"Stabdurchmesser festlegen (2,5)"} << true;
+    QTest::newRow("distance, leaving") << "en"
+                                       << "7.5" << Finish::Leave << "7.5"
+                                       << "" << 7.5 << 0.0 << QStringList{"Set distance between rod (7.5)"} << false;
+    QTest::newRow("distance, German Return") << "de"
+                                             << "7,5" << Finish::Return << "7,5"
+                                             << "" << 7.5 << 0.0 << QStringList{"Stababstand festlegen (7,5)"} << false;
+}
+
+void tst_typednumbers::rodParameter()
+{
+    QFETCH(QString, keys);
+    QFETCH(Finish, finish);
+    QFETCH(double, applied);
+    QFETCH(bool, rod);
+    openWindow();
+    supportSettings& support = a.profile()->m_SupportSettings;
+    support.RodDiameter = 3;
+    support.DistanceBetweenRod = 5;
+    emit a.watcher()->setSupportSettings(&support, nullptr);
     WorkspaceProbe probe(a.workspace());
     probe.supportAction()->trigger();
     CSupportForm* popup = probe.supportForm();
     popup->activateWindow();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(popup)); }();
-    auto* rod = child<QDoubleSpinBox>(popup, "doubleSpinBoxRodDiameter");
+    QVERIFY(QTest::qWaitForWindowActive(popup));
+    auto* diameter = child<QDoubleSpinBox>(popup, "doubleSpinBoxRodDiameter");
     auto* distance = child<QDoubleSpinBox>(popup, "doubleSpinBoxDistance");
-    return box == Box::RodDiameter ? Target{rod, nullptr, distance} : Target{distance, nullptr, rod};
+    const Target target = rod ? Target{diameter, nullptr, distance} : Target{distance, nullptr, diameter};
+    a.undoStack()->clear();
+
+    typeKeys(target, keys, a.undoStack());
+    QVERIFY(!QTest::currentTestFailed());
+    finishTyping(finish, target);
+
+    QCOMPARE(rod ? support.RodDiameter : support.DistanceBetweenRod, applied);
+    checkShown(target);
+    checkSteps();
 }
 
-QStringList tst_typednumbers::undoTexts() const
+void tst_typednumbers::settingsValue_data()
 {
-    QStringList texts;
-    for (int i = 0; i < a.undoStack()->count(); ++i)
-        texts << a.undoStack()->text(i);
-    return texts;
+    addColumns();
+    QTest::addColumn<bool>("nozzle");
+    const QStringList en{"Change settings"};
+    const QStringList de{"Einstellungen ändern"};
+    // The shell goes to the multiple of 0.35 nearer 1.25: 1.40.
+    QTest::newRow("nozzle, Return") << "en"
+                                    << "0.35" << Finish::Return << "0.35"
+                                    << "1.40" << 0.35 << 1.4 << en << true;
+    QTest::newRow("nozzle, German leaving") << "de"
+                                            << "0,35" << Finish::Leave << "0,35"
+                                            << "1,40" << 0.35 << 1.4 << de << true;
+    // 0.25 allows three bottom/top layers: they stay three.
+    QTest::newRow("layer, Tab") << "en"
+                                << "0.25" << Finish::Tab << "0.25"
+                                << "3" << 0.25 << 0.75 << en << false;
+    QTest::newRow("layer, German Return") << "de"
+                                          << "0,25" << Finish::Return << "0,25"
+                                          << "3" << 0.25 << 0.75 << de << false;
 }
 
-QString tst_typednumbers::undoEntry() const
+void tst_typednumbers::settingsValue()
 {
-    for (QAction* entry : a.ui()->menuEdit->actions())
-        if (entry->shortcut() == QKeySequence(QKeySequence::Undo))
-            return entry->text();
-    return QString();
-}
-
-void tst_typednumbers::typedNumber_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<Box>("box");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<Finish>("finish");
-    QTest::addColumn<QString>("shown");         // the box's text once finished
-    QTest::addColumn<QString>("followerShown"); // the text of what follows from it
-    QTest::addColumn<double>("applied");
-    QTest::addColumn<double>("followerApplied");
-    QTest::addColumn<QStringList>("undo");
-
-    const auto L = Box::UniformLength;
-    const auto R = Box::RodDiameter;
-    const auto D = Box::Distance;
-    const auto N = Box::NozzleSize;
-    const auto H = Box::LayerHeight;
-    const QStringList scaled{"scaling factor"};
-    const QStringList skaliert{"Skalierungsfaktor"};
-    const QStringList changed{"Change settings"};
-    const QStringList geaendert{"Einstellungen ändern"};
-
-    // Uniform length: X 60 mm is factor 1.5; 500 mm is past the box's 450.
-    QTest::newRow("length, Return") << "en" << L << "60" << Finish::Return << "60.0"
-                                    << "1.50" << 60.0 << 1.5 << scaled;
-    QTest::newRow("length, Tab") << "en" << L << "60" << Finish::Tab << "60.0"
-                                 << "1.50" << 60.0 << 1.5 << scaled;
-    QTest::newRow("length, leaving") << "de" << L << "60" << Finish::FocusOut << "60,0"
-                                     << "1,50" << 60.0 << 1.5 << skaliert;
-    QTest::newRow("length, German Return") << "de" << L << "150" << Finish::Return << "150,0"
-                                           << "3,75" << 150.0 << 3.75 << skaliert;
-    QTest::newRow("length past the range") << "en" << L << "500" << Finish::Return << "450.0"
-                                           << "11.25" << 450.0 << 11.25 << scaled;
-
-    // Rod diameter and distance between the rods: each finished value one step.
-    QTest::newRow("rod, Return") << "en" << R << "2.5" << Finish::Return << "2.5"
-                                 << "" << 2.5 << 0.0 << QStringList{"Set rod diameter (2.5)"};
-    QTest::newRow("rod, German Tab") << "de" << R << "2,5" << Finish::Tab << "2,5"
-                                     << "" << 2.5 << 0.0 << QStringList{"Stabdurchmesser festlegen (2,5)"};
-    QTest::newRow("rod past the range") << "en" << R << "12" << Finish::FocusOut << "10.0"
-                                        << "" << 10.0 << 0.0 << QStringList{"Set rod diameter (10)"};
-    QTest::newRow("distance, leaving") << "en" << D << "7.5" << Finish::FocusOut << "7.5"
-                                       << "" << 7.5 << 0.0 << QStringList{"Set distance between rod (7.5)"};
-    QTest::newRow("distance, German Return") << "de" << D << "7,5" << Finish::Return << "7,5"
-                                             << "" << 7.5 << 0.0 << QStringList{"Stababstand festlegen (7,5)"};
-
-    // Nozzle size 0.35 from 0.4: the shell of 1.25 goes to the nearer multiple, 1.40.
-    QTest::newRow("nozzle, Return") << "en" << N << "0.35" << Finish::Return << "0.35"
-                                    << "1.40" << 0.35 << 1.4 << changed;
-    QTest::newRow("nozzle, German leaving") << "de" << N << "0,35" << Finish::FocusOut << "0,35"
-                                            << "1,40" << 0.35 << 1.4 << geaendert;
-    // Layer height 0.25 from 0.3: three bottom/top layers are allowed, and stay.
-    QTest::newRow("layer, Tab") << "en" << H << "0.25" << Finish::Tab << "0.25"
-                                << "3" << 0.25 << 0.75 << changed;
-    QTest::newRow("layer, German Return") << "de" << H << "0,25" << Finish::Return << "0,25"
-                                          << "3" << 0.25 << 0.75 << geaendert;
-}
-
-void tst_typednumbers::typedNumber()
-{
-    QFETCH(QString, language);
-    QFETCH(Box, box);
     QFETCH(QString, keys);
     QFETCH(Finish, finish);
-    QFETCH(QString, shown);
-    QFETCH(QString, followerShown);
     QFETCH(double, applied);
     QFETCH(double, followerApplied);
-    QFETCH(QStringList, undo);
-    openWindow(language);
+    QFETCH(bool, nozzle);
+    openWindow();
+    baseSettings& base = *a.profile()->getBaseSettings(0);
+    advancedSettings& advanced = *a.profile()->getAdvancedSettings(0);
+    advanced.NozzleSize = 0.4;
+    base.ShellThickness = 1.25;
+    base.LayerHeight = 0.3;
+    base.BottomTopThickness = 0.9;
+    a.undoStack()->clear();
 
-    if (box == Box::NozzleSize || box == Box::LayerHeight) {
-        // The settings pop-up applies its values as one step once printed.
-        a.profile()->getAdvancedSettings(0)->NozzleSize = 0.4;
-        a.profile()->getBaseSettings(0)->ShellThickness = 1.25;
-        a.profile()->getBaseSettings(0)->LayerHeight = 0.3;
-        a.profile()->getBaseSettings(0)->BottomTopThickness = 0.9;
-        a.undoStack()->clear();
-        bool typed = false;
-        answerNextModalDialog(QDialog::Accepted, [&](QDialog* popup) {
-            QVERIFY(QTest::qWaitForWindowActive(popup));
-            const bool nozzle = box == Box::NozzleSize;
-            Target target{
-                child<QDoubleSpinBox>(popup, nozzle ? "doubleSpinBoxNozzleSize" : "doubleSpinBoxLayerThickness"),
-                child<QDoubleSpinBox>(popup,
-                                      nozzle ? "doubleSpinBoxShellThickness" : "doubleSpinBoxBottomTopThickness"),
-                child<QDoubleSpinBox>(popup, "doubleSpinBoxInicialLayerThickness")};
-            const QString followerBefore = shownText(target.follower);
-            QCOMPARE(followerBefore, nozzle ? target.follower->locale().toString(1.25, 'f', 2) : QStringLiteral("3"));
-            typeKeys(target.box, keys, a.undoStack());
-            QCOMPARE(shownText(target.follower), followerBefore);
-            finishTyping(finish, target);
-            QVERIFY(popup->isVisible());
-            QCOMPARE(target.box->text(), shown);
-            QCOMPARE(shownText(target.follower), followerShown);
-            typed = true;
-            child<QPushButton>(popup, "pushButtonPrint")->click();
-        });
-        WorkspaceProbe(a.workspace()).settingsAction()->trigger();
-        QVERIFY(typed);
-        const bool nozzle = box == Box::NozzleSize;
-        QCOMPARE(nozzle ? a.profile()->getAdvancedSettings(0)->NozzleSize
-                        : a.profile()->getBaseSettings(0)->LayerHeight,
-                 applied);
-        QCOMPARE(nozzle ? a.profile()->getBaseSettings(0)->ShellThickness
-                        : a.profile()->getBaseSettings(0)->BottomTopThickness,
-                 followerApplied);
-    } else {
-        const Target target = box == Box::UniformLength ? openScale() : openSupport(box);
-        QVERIFY(!QTest::currentTestFailed());
-        a.undoStack()->clear();
-        typeKeys(target.box, keys, a.undoStack());
+    bool printed = false;
+    answerNextModalDialog(QDialog::Accepted, [&](QDialog* popup) {
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        const Target target{
+            child<QDoubleSpinBox>(popup, nozzle ? "doubleSpinBoxNozzleSize" : "doubleSpinBoxLayerThickness"),
+            child<QDoubleSpinBox>(popup, nozzle ? "doubleSpinBoxShellThickness" : "doubleSpinBoxBottomTopThickness"),
+            child<QDoubleSpinBox>(popup, "doubleSpinBoxInicialLayerThickness")};
+        typeKeys(target, keys, a.undoStack());
         QVERIFY(!QTest::currentTestFailed());
         finishTyping(finish, target);
-        QCOMPARE(target.box->text(), shown);
-        if (box == Box::UniformLength) {
-            QCOMPARE(shownText(target.follower), followerShown);
-            float x = 0, y = 0, z = 0;
-            a.plate()->getObject(0)->getScale(&x, &y, &z);
-            QCOMPARE(double(x) * kShimX, applied);
-            QCOMPARE(double(y), followerApplied);
-            QCOMPARE(double(z), followerApplied);
-        } else {
-            const supportSettings& support = a.profile()->m_SupportSettings;
-            QCOMPARE(box == Box::RodDiameter ? support.RodDiameter : support.DistanceBetweenRod, applied);
-        }
-    }
-    QCOMPARE(undoTexts(), undo);
-    const QString undoPrefix = QCoreApplication::translate("MainWindow", "&Undo");
-    QCOMPARE(undoEntry(), undoPrefix + ' ' + undo.last());
+        QVERIFY(popup->isVisible());
+        checkShown(target);
+        child<QPushButton>(popup, "pushButtonPrint")->click();
+        printed = true;
+    });
+    WorkspaceProbe(a.workspace()).settingsAction()->trigger();
+    QVERIFY(printed);
+
+    QCOMPARE(nozzle ? advanced.NozzleSize : base.LayerHeight, applied);
+    QCOMPARE(nozzle ? base.ShellThickness : base.BottomTopThickness, followerApplied);
+    checkSteps();
 }
 
 QTEST_MAIN(tst_typednumbers)
