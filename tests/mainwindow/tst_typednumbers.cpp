@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,21 @@ struct Target
     QDoubleSpinBox* box = nullptr;
     QDoubleSpinBox* follower = nullptr;
     QDoubleSpinBox* elsewhere = nullptr;
+};
+
+// One row of a table: the number typed into a box and what it gives.
+struct Row
+{
+    const char* name;
+    const char* language;
+    const char* box; // the object name of the box typed into
+    const char* keys;
+    Finish finish;
+    const char* shown;         // the box's text once finished
+    const char* followerShown; // the text of the box that follows it
+    double applied;
+    double followerApplied;
+    QStringList undo; // the undo stack's texts
 };
 
 template <class T>
@@ -96,7 +112,7 @@ private slots:
     void settingsValue();
 
 private:
-    static void addColumns();
+    static void addRows(const std::vector<Row>& rows);
     // The window in the row's language, the shim loaded and current.
     void openWindow();
     // The row's texts of the box and of the box that follows it.
@@ -125,16 +141,21 @@ void tst_typednumbers::cleanup()
     CGlobalSettings::numberLocaleName.clear();
 }
 
-void tst_typednumbers::addColumns()
+void tst_typednumbers::addRows(const std::vector<Row>& rows)
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<Finish>("finish");
-    QTest::addColumn<QString>("shown");         // the box's text once finished
-    QTest::addColumn<QString>("followerShown"); // the following box's text
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("followerShown");
     QTest::addColumn<double>("applied");
     QTest::addColumn<double>("followerApplied");
     QTest::addColumn<QStringList>("undo");
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << QString(r.language) << QString(r.box) << QString(r.keys) << r.finish
+                              << QString(r.shown) << QString(r.followerShown) << r.applied << r.followerApplied
+                              << r.undo;
 }
 
 void tst_typednumbers::openWindow()
@@ -177,37 +198,29 @@ void tst_typednumbers::checkSteps() const
     for (QAction* action : a.ui()->menuEdit->actions())
         if (action->shortcut() == QKeySequence(QKeySequence::Undo))
             entry = action->text();
-    QCOMPARE(entry, QCoreApplication::translate("MainWindow", "&Undo") + ' ' + undo.last());
+    const QString undoEntry = QCoreApplication::translate("MainWindow", "&Undo");
+    QCOMPARE(entry, undo.isEmpty() ? undoEntry : undoEntry + ' ' + undo.last());
 }
 
 void tst_typednumbers::uniformLength_data()
 {
-    addColumns();
     const QStringList en{"scaling factor"};
     const QStringList de{"Skalierungsfaktor"};
-    // 60 mm is factor 1.5; 500 mm is past the box's 450 mm, factor 11.25.
-    QTest::newRow("Return") << "en"
-                            << "60" << Finish::Return << "60.0"
-                            << "1.50" << 60.0 << 1.5 << en;
-    QTest::newRow("Tab") << "en"
-                         << "60" << Finish::Tab << "60.0"
-                         << "1.50" << 60.0 << 1.5 << en;
-    QTest::newRow("leaving") << "en"
-                             << "150" << Finish::Leave << "150.0"
-                             << "3.75" << 150.0 << 3.75 << en;
-    QTest::newRow("past the range") << "en"
-                                    << "500" << Finish::Return << "450.0"
-                                    << "11.25" << 450.0 << 11.25 << en;
-    QTest::newRow("German Return") << "de"
-                                   << "60" << Finish::Return << "60,0"
-                                   << "1,50" << 60.0 << 1.5 << de;
-    QTest::newRow("German leaving") << "de"
-                                    << "150" << Finish::Leave << "150,0"
-                                    << "3,75" << 150.0 << 3.75 << de;
+    const char* x = "doubleSpinBoxXmm";
+    // 60 mm is factor 1.5; 500 mm is past the box's 450 mm, factor 11.25;
+    // 80.1 mm is factor 2.0025, with two decimals the 2.00 it was: no step.
+    addRows({{"Return", "en", x, "60", Finish::Return, "60.0", "1.50", 60, 1.5, en},
+             {"Tab", "en", x, "60", Finish::Tab, "60.0", "1.50", 60, 1.5, en},
+             {"leaving", "en", x, "150", Finish::Leave, "150.0", "3.75", 150, 3.75, en},
+             {"past the range", "en", x, "500", Finish::Return, "450.0", "11.25", 450, 11.25, en},
+             {"within a factor step", "en", x, "80.1", Finish::Tab, "80.0", "2.00", 80, 2, {}},
+             {"German Return", "de", x, "60", Finish::Return, "60,0", "1,50", 60, 1.5, de},
+             {"German leaving", "de", x, "150", Finish::Leave, "150,0", "3,75", 150, 3.75, de}});
 }
 
 void tst_typednumbers::uniformLength()
 {
+    QFETCH(QString, box);
     QFETCH(QString, keys);
     QFETCH(Finish, finish);
     QFETCH(double, applied);
@@ -219,8 +232,7 @@ void tst_typednumbers::uniformLength()
     popup->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(popup));
     QVERIFY(child<QCheckBox>(popup, "checkBoxUniformScale")->isChecked());
-    const Target target{child<QDoubleSpinBox>(popup, "doubleSpinBoxXmm"),
-                        child<QDoubleSpinBox>(popup, "doubleSpinBoxX"),
+    const Target target{child<QDoubleSpinBox>(popup, qPrintable(box)), child<QDoubleSpinBox>(popup, "doubleSpinBoxX"),
                         child<QDoubleSpinBox>(popup, "doubleSpinBoxYmm")};
     target.follower->setFocus(Qt::MouseFocusReason);
     target.follower->selectAll();
@@ -244,23 +256,31 @@ void tst_typednumbers::uniformLength()
 
 void tst_typednumbers::rodParameter_data()
 {
-    addColumns();
-    QTest::addColumn<bool>("rod");
-    QTest::newRow("rod, Return") << "en"
-                                 << "2.5" << Finish::Return << "2.5"
-                                 << "" << 2.5 << 0.0 << QStringList{"Set rod diameter (2.5)"} << true;
-    QTest::newRow("rod past the range") << "en"
-                                        << "12" << Finish::Leave << "10.0"
-                                        << "" << 10.0 << 0.0 << QStringList{"Set rod diameter (10)"} << true;
-    QTest::newRow("rod, German Tab") << "de"
-                                     << "2,5" << Finish::Tab << "2,5"
-                                     << "" << 2.5 << 0.0 << QStringList{"Stabdurchmesser festlegen (2,5)"} << true;
-    QTest::newRow("distance, leaving") << "en"
-                                       << "7.5" << Finish::Leave << "7.5"
-                                       << "" << 7.5 << 0.0 << QStringList{"Set distance between rod (7.5)"} << false;
-    QTest::newRow("distance, German Return") << "de"
-                                             << "7,5" << Finish::Return << "7,5"
-                                             << "" << 7.5 << 0.0 << QStringList{"Stababstand festlegen (7,5)"} << false;
+    const char* rod = "doubleSpinBoxRodDiameter";
+    const char* distance = "doubleSpinBoxDistance";
+    addRows({{"rod, Return", "en", rod, "2.5", Finish::Return, "2.5", "", 2.5, 0, {"Set rod diameter (2.5)"}},
+             {"rod past the range", "en", rod, "12", Finish::Leave, "10.0", "", 10, 0, {"Set rod diameter (10)"}},
+             {"rod, German Tab", "de", rod, "2,5", Finish::Tab, "2,5", "", 2.5, 0, {"Stabdurchmesser festlegen (2,5)"}},
+             {"distance, leaving",
+              "en",
+              distance,
+              "7.5",
+              Finish::Leave,
+              "7.5",
+              "",
+              7.5,
+              0,
+              {"Set distance between rod (7.5)"}},
+             {"distance, German Return",
+              "de",
+              distance,
+              "7,5",
+              Finish::Return,
+              "7,5",
+              "",
+              7.5,
+              0,
+              {"Stababstand festlegen (7,5)"}}});
 }
 
 void tst_typednumbers::rodParameter()
@@ -268,7 +288,7 @@ void tst_typednumbers::rodParameter()
     QFETCH(QString, keys);
     QFETCH(Finish, finish);
     QFETCH(double, applied);
-    QFETCH(bool, rod);
+    QFETCH(QString, box);
     openWindow();
     supportSettings& support = a.profile()->m_SupportSettings;
     support.RodDiameter = 3;
@@ -279,6 +299,7 @@ void tst_typednumbers::rodParameter()
     CSupportForm* popup = probe.supportForm();
     popup->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(popup));
+    const bool rod = box == QLatin1String("doubleSpinBoxRodDiameter");
     auto* diameter = child<QDoubleSpinBox>(popup, "doubleSpinBoxRodDiameter");
     auto* distance = child<QDoubleSpinBox>(popup, "doubleSpinBoxDistance");
     const Target target = rod ? Target{diameter, nullptr, distance} : Target{distance, nullptr, diameter};
@@ -295,24 +316,16 @@ void tst_typednumbers::rodParameter()
 
 void tst_typednumbers::settingsValue_data()
 {
-    addColumns();
-    QTest::addColumn<bool>("nozzle");
     const QStringList en{"Change settings"};
     const QStringList de{"Einstellungen ändern"};
-    // The shell goes to the multiple of 0.35 nearer 1.25: 1.40.
-    QTest::newRow("nozzle, Return") << "en"
-                                    << "0.35" << Finish::Return << "0.35"
-                                    << "1.40" << 0.35 << 1.4 << en << true;
-    QTest::newRow("nozzle, German leaving") << "de"
-                                            << "0,35" << Finish::Leave << "0,35"
-                                            << "1,40" << 0.35 << 1.4 << de << true;
+    const char* nozzle = "doubleSpinBoxNozzleSize";
+    const char* layer = "doubleSpinBoxLayerThickness";
+    // The shell goes to the multiple of 0.35 nearer 1.25: 1.40. A layer of
     // 0.25 allows three bottom/top layers: they stay three.
-    QTest::newRow("layer, Tab") << "en"
-                                << "0.25" << Finish::Tab << "0.25"
-                                << "3" << 0.25 << 0.75 << en << false;
-    QTest::newRow("layer, German Return") << "de"
-                                          << "0,25" << Finish::Return << "0,25"
-                                          << "3" << 0.25 << 0.75 << de << false;
+    addRows({{"nozzle, Return", "en", nozzle, "0.35", Finish::Return, "0.35", "1.40", 0.35, 1.4, en},
+             {"nozzle, German leaving", "de", nozzle, "0,35", Finish::Leave, "0,35", "1,40", 0.35, 1.4, de},
+             {"layer, Tab", "en", layer, "0.25", Finish::Tab, "0.25", "3", 0.25, 0.75, en},
+             {"layer, German Return", "de", layer, "0,25", Finish::Return, "0,25", "3", 0.25, 0.75, de}});
 }
 
 void tst_typednumbers::settingsValue()
@@ -321,7 +334,8 @@ void tst_typednumbers::settingsValue()
     QFETCH(Finish, finish);
     QFETCH(double, applied);
     QFETCH(double, followerApplied);
-    QFETCH(bool, nozzle);
+    QFETCH(QString, box);
+    const bool nozzle = box == QLatin1String("doubleSpinBoxNozzleSize");
     openWindow();
     baseSettings& base = *a.profile()->getBaseSettings(0);
     advancedSettings& advanced = *a.profile()->getAdvancedSettings(0);
@@ -335,7 +349,7 @@ void tst_typednumbers::settingsValue()
     answerNextModalDialog(QDialog::Accepted, [&](QDialog* popup) {
         QVERIFY(QTest::qWaitForWindowActive(popup));
         const Target target{
-            child<QDoubleSpinBox>(popup, nozzle ? "doubleSpinBoxNozzleSize" : "doubleSpinBoxLayerThickness"),
+            child<QDoubleSpinBox>(popup, qPrintable(box)),
             child<QDoubleSpinBox>(popup, nozzle ? "doubleSpinBoxShellThickness" : "doubleSpinBoxBottomTopThickness"),
             child<QDoubleSpinBox>(popup, "doubleSpinBoxInicialLayerThickness")};
         typeKeys(target, keys, a.undoStack());
