@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/typedSpinBox.h"
 #include "profiles/printSettings.h"
 
 #include <variant>
@@ -7,8 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
-class QSpinBox;
 class Ui_ExpertConfig;
 
 // Which control of the expert form edits which field of the two expert
@@ -25,8 +24,9 @@ enum class Rule {
 };
 
 using Field = std::variant<int expertSettings::*, double expertSettings::*, bool expertSettings::*>;
-using Control = std::variant<std::monostate, QSpinBox * Ui_ExpertConfig::*, QDoubleSpinBox * Ui_ExpertConfig::*,
-                             QComboBox * Ui_ExpertConfig::*, QCheckBox * Ui_ExpertConfig::*>;
+using Control =
+    std::variant<std::monostate, CTypedSpinBox * Ui_ExpertConfig::*, CTypedDoubleSpinBox * Ui_ExpertConfig::*,
+                 QComboBox * Ui_ExpertConfig::*, QCheckBox * Ui_ExpertConfig::*>;
 
 struct Row
 {

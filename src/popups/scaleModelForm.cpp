@@ -229,11 +229,16 @@ void scaleModelForm::signalFactor(double factor, char axis, int changedBoxes)
 void scaleModelForm::onValueChanged(double val)
 {
     for (int i = 0; i < 3; ++i) {
-        // A typed length snaps to the factor's steps.
-        if (sender() == mmBox(i) && m_bScalable[i] && writeFactor(i, val / objectSize(i)))
+        // A finished length snaps to the factor's steps and range; the box
+        // shows the length of the factor also when the factor stays.
+        if (sender() == mmBox(i) && m_bScalable[i]) {
+            if (writeFactor(i, val / objectSize(i)))
+                factorChanged(i);
+            else
+                showLength(i);
+        } else if (sender() == factorBox(i)) {
             factorChanged(i);
-        else if (sender() == factorBox(i))
-            factorChanged(i);
+        }
     }
 }
 

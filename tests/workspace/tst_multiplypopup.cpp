@@ -40,6 +40,7 @@ void tst_multiplypopup::setCopies()
     QCOMPARE(form.findChild<QSpinBox*>("spinBox")->value(), shown);
 }
 
+// A count past the largest stays as typed until Return, which makes it the largest.
 void tst_multiplypopup::typedCopiesStayInRange()
 {
     CMultiplyForm form(nullptr);
@@ -47,8 +48,12 @@ void tst_multiplypopup::typedCopiesStayInRange()
 
     spinBox->selectAll();
     QTest::keyClicks(spinBox, "250");
+    QCOMPARE(spinBox->text(), QStringLiteral("250"));
+    QCOMPARE(form.copies(), 1);
 
-    QVERIFY(form.copies() >= 1 && form.copies() <= 100);
+    QTest::keyClick(spinBox, Qt::Key_Return);
+    QCOMPARE(form.copies(), 100);
+    QCOMPARE(spinBox->text(), QStringLiteral("100"));
 }
 
 void tst_multiplypopup::result_data()

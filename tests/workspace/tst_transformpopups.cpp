@@ -97,7 +97,9 @@ void tst_transformpopups::rotationSetterLeavesEqualBoxAlone()
     rotateModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
     QDoubleSpinBox* x = box(&popup, "spinBoxRotateX");
     typeInto(x, "30");
+    QTest::keyClick(x, Qt::Key_Return);
     QCOMPARE(x->value(), 30.0);
+    typeInto(x, "30"); // typed again, not finished
 
     popup.setRotation(30, 'x');
     QCOMPARE(x->text(), QStringLiteral("30")); // not rewritten as "30.0"
