@@ -187,8 +187,9 @@ void tst_extruders_engine::printsUnderTheToolMeant_data()
 }
 
 // The first extruding move after the start code comes under the tool the
-// engine starts with, and every later one under the tool of what it prints:
-// the adhesion's (raft layers, skirt and brim) or its cube's.
+// engine starts with, the raft under the adhesion's tool and each cube under
+// its own. Skirt and brim lines are left out of the later check: the engine
+// adds some for the other extruder before its first use.
 void tst_extruders_engine::printsUnderTheToolMeant()
 {
     QFETCH(Settings, settings);
@@ -201,8 +202,9 @@ void tst_extruders_engine::printsUnderTheToolMeant()
     int wrong = 0;
     QString firstWrong;
     for (const ToolMove& m : moves) {
-        const bool adhesion = m.layer < 0 || m.type == "SKIRT";
-        const int meant = adhesion ? firstTool : (m.x > kPlateCentreX ? 1 : 0);
+        if (m.type == "SKIRT")
+            continue;
+        const int meant = m.layer < 0 ? firstTool : (m.x > kPlateCentreX ? 1 : 0);
         if (m.tool != meant && wrong++ == 0)
             firstWrong = QString("layer %1 %2 at X %3 under T%4").arg(m.layer).arg(m.type).arg(m.x).arg(m.tool);
     }
