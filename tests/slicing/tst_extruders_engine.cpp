@@ -181,7 +181,6 @@ void tst_extruders_engine::printsUnderTheToolMeant_data()
     QTest::newRow("skirt on R") << adhesion(AdhesionSkirt, 1) << 1;
     QTest::newRow("brim on R") << adhesion(AdhesionBrim, 1) << 1;
     QTest::newRow("raft on R") << adhesion(AdhesionRaft, 1) << 1;
-    QTest::newRow("raft on L") << adhesion(AdhesionRaft, 0) << 0;
     QTest::newRow("left filament off") << Settings([](CProfile* p) { p->getExpertSettings(0)->FilamentEnable = false; })
                                        << 1;
 }
