@@ -1766,6 +1766,11 @@ Gefundene Teile: %1.</translation>
         <translation>Nicht auf der Druckplatte, beim Slicen ausgelassen: %1</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="289"/>
+        <source>Filament not enabled, left out of the slice: %1</source>
+        <translation>Filament nicht aktiviert, beim Slicen ausgelassen: %1</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>STEUERUNG</translation>

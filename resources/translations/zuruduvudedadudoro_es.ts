@@ -1766,6 +1766,11 @@ Piezas encontradas: %1.</translation>
         <translation>Fuera de la placa, excluido del laminado: %1</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="289"/>
+        <source>Filament not enabled, left out of the slice: %1</source>
+        <translation>Filamento no activado, excluido del laminado: %1</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>CONTROL</translation>

@@ -1766,6 +1766,11 @@ Pièces trouvées : %1.</translation>
         <translation>Hors du plateau, exclu du découpage : %1</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="289"/>
+        <source>Filament not enabled, left out of the slice: %1</source>
+        <translation>Filament non activé, exclu du découpage : %1</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>COMMANDE</translation>

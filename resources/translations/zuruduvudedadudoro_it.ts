@@ -1766,6 +1766,11 @@ Parti trovate: %1.</translation>
         <translation>Fuori dal piatto, escluso dallo slicing: %1</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="289"/>
+        <source>Filament not enabled, left out of the slice: %1</source>
+        <translation>Filamento non attivato, escluso dallo slicing: %1</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>CONTROLLO</translation>

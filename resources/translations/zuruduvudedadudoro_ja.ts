@@ -1766,6 +1766,11 @@ Filament Info: %3</source>
         <translation>ビルドプレート外のためスライスから除外: %1</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="289"/>
+        <source>Filament not enabled, left out of the slice: %1</source>
+        <translation>フィラメントが無効のためスライスから除外: %1</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>

@@ -1766,6 +1766,11 @@ Filament Info: %3</source>
         <translation>Вне стола, не участвует в слайсинге: %1</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="289"/>
+        <source>Filament not enabled, left out of the slice: %1</source>
+        <translation>Филамент не включён, не участвует в слайсинге: %1</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>

@@ -271,16 +271,24 @@ void MainWindow::createSlicer()
 
 void MainWindow::showObjectsLeftOut()
 {
-    QStringList names;
+    QStringList offPlate;
+    QStringList filamentOff;
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
+        const QString name = QFileInfo(obj->m_sName).fileName();
         if (!m_pScene->isInsidePlatform(obj))
-            names << QFileInfo(obj->m_sName).fileName();
+            offPlate << name;
+        else if (m_pSlicer->hasPartWithFilamentOff(*obj))
+            filamentOff << name;
     }
-    m_pLeftOutLabel->setFullText(
-        names.isEmpty() ? QString()
-                        : tr("Not on the plate, left out of the slice: %1").arg(names.join(QStringLiteral(", "))));
-    m_pLeftOutLabel->setVisible(!names.isEmpty());
+    const QString separator = QStringLiteral(", ");
+    QStringList notices;
+    if (!offPlate.isEmpty())
+        notices << tr("Not on the plate, left out of the slice: %1").arg(offPlate.join(separator));
+    if (!filamentOff.isEmpty())
+        notices << tr("Filament not enabled, left out of the slice: %1").arg(filamentOff.join(separator));
+    m_pLeftOutLabel->setFullText(notices.join(QStringLiteral("; ")));
+    m_pLeftOutLabel->setVisible(!notices.isEmpty());
 }
 
 // The CONTROL dock with the dashboard and the CAMERA dock with the camera

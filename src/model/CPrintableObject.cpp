@@ -132,6 +132,12 @@ int CPrintableObject::getExtruder(int meshIndex) const
     return m_extruders.value(meshIndex, 0);
 }
 
+int CPrintableObject::getPrintingExtruder(int meshIndex, int extruderCount) const
+{
+    const int extruder = getExtruder(meshIndex);
+    return extruder >= 0 && extruder < extruderCount ? extruder : 0;
+}
+
 void CPrintableObject::setSelectedMesh(int i)
 {
     m_iSelectedMesh = (i >= m_meshes.count() || i < -1) ? -1 : i;

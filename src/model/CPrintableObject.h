@@ -37,6 +37,9 @@ public:
     mesh* addEmptyMesh();
     void setExtruder(int meshIndex, int extruder);
     int getExtruder(int meshIndex) const;
+    // The extruder that prints the part on a printer of extruderCount
+    // extruders: its own, or the first where the printer has no such one.
+    int getPrintingExtruder(int meshIndex, int extruderCount) const;
     int getSelectedMesh() const { return m_iSelectedMesh; }
     void setSelectedMesh(int i);
     void selectNextMesh();

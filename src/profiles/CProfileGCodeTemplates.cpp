@@ -178,7 +178,15 @@ void appendEngineGCodePairs(CProfile* profile, CEngineArgList* args, const QStri
     const int k = qMin(profile->m_lStartGCode.size(), profile->m_PreferenceSettings.ExtruderCount);
     if (k < 1)
         return;
-    args->text(startKey, profile->prepareStartGCode(profile->m_lStartGCode[k - 1]));
+    QString start = profile->prepareStartGCode(profile->m_lStartGCode[k - 1]);
+    // The engine takes the extruder it prints with first as the one selected
+    // after the start code, and changes tools only from there on.
+    if (profile->m_PreferenceSettings.ExtruderCount > 1) {
+        if (!start.isEmpty() && !start.endsWith(QLatin1Char('\n')))
+            start += QLatin1Char('\n');
+        start += QStringLiteral("T%1").arg(profile->getAdhesionExtruder());
+    }
+    args->text(startKey, start);
     if (k - 1 < profile->m_lEndGCode.size())
         args->text(endKey, profile->fillPlaceholders(profile->m_lEndGCode[k - 1]));
 }

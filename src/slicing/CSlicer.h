@@ -92,6 +92,9 @@ public:
     void keepSlicedPlate();
     // Whether the plate is still the one kept.
     bool isPlateAsSliced() const;
+    // Whether a part of obj goes to an extruder whose filament is switched
+    // off: the command line leaves that part out.
+    bool hasPartWithFilamentOff(const CPrintableObject& obj) const;
 
 signals:
     void SetStatusMessage(QString mes);
@@ -159,6 +162,9 @@ private:
     using PrintGroup = QVector<QPair<int, int>>;
     QVector<PrintGroup> printGroups();
     int supportExtruder();
+    // The extruders the command line hands models to.
+    int extruderCount() const;
+    bool isFilamentOn(int extruder) const;
     // The machine definition that the command line names; failure says why
     // the definitions could not be unpacked anywhere.
     QString machineDefinitionFile(QString* failure = nullptr) const;

@@ -48,6 +48,25 @@ QVector<CSlicer::PrintGroup> CSlicer::printGroups()
     return groups;
 }
 
+int CSlicer::extruderCount() const
+{
+    return qBound(0, m_pProfile->m_PreferenceSettings.ExtruderCount, 2);
+}
+
+bool CSlicer::isFilamentOn(int extruder) const
+{
+    return m_pProfile->getExpertSettings(extruder)->FilamentEnable;
+}
+
+bool CSlicer::hasPartWithFilamentOff(const CPrintableObject& obj) const
+{
+    for (int m = 0; m < obj.getMeshCount(); ++m) {
+        if (!isFilamentOn(obj.getPrintingExtruder(m, extruderCount())))
+            return true;
+    }
+    return false;
+}
+
 int CSlicer::supportExtruder()
 {
     const int k = m_pProfile->getExpertSettings(0)->SupportExtruderNr;
@@ -64,7 +83,7 @@ QString CSlicer::modelName(int object, int extruder, bool support) const
 void CSlicer::appendModelEntries(QStringList* entries, CPrintableObject* obj, int number, int k, int supportExtruder)
 {
     const QString name = modelName(number, k, false);
-    if (saveMeshesForEngine(obj, k, name, m_bEngineFound))
+    if (saveMeshesForEngine(obj, k, extruderCount(), name, m_bEngineFound))
         *entries << "-l" << name << m_pProfile->getMeshSettingsList(k);
     if (k != supportExtruder)
         return;
@@ -80,7 +99,7 @@ QVector<int> CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringL
 {
     QVector<int> used;
     for (int k = 0; k < entries.size(); ++k) {
-        if (!entries.at(k).isEmpty() && m_pProfile->getExpertSettings(k)->FilamentEnable)
+        if (!entries.at(k).isEmpty() && isFilamentOn(k))
             used.append(k);
     }
     for (int k : qAsConst(used))
@@ -95,7 +114,7 @@ QSet<int> CSlicer::engineSupportExtruders()
     if (m_pProfile->getBaseSettings(0)->supportType == kNoSupport)
         return {};
     const int k = qMax(supportExtruder(), 0);
-    return m_pProfile->getExpertSettings(k)->FilamentEnable ? QSet<int>{k} : QSet<int>{};
+    return isFilamentOn(k) ? QSet<int>{k} : QSet<int>{};
 }
 
 QString CSlicer::machineDefinitionFile(QString* failure) const
@@ -109,13 +128,12 @@ QString CSlicer::machineDefinitionFile(QString* failure) const
 
 QStringList CSlicer::buildArguments()
 {
-    const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
     m_sDefinitionsFailure.clear();
     QStringList args{"slice", "-v", "-p", "-j", machineDefinitionFile(&m_sDefinitionsFailure), "-o", m_sGCodeFile};
     args << m_pProfile->getSettingsList(CProfile::GlobalSettings);
     m_iLayerCount = 0;
 
-    const int extruders = qBound(0, prefs.ExtruderCount, 2);
+    const int extruders = extruderCount();
     const int support = supportExtruder();
     const QVector<PrintGroup> groups = printGroups();
     int blocks = 0;
@@ -161,7 +179,7 @@ QStringList CSlicer::buildLegacyArguments()
     out.setByteOrder(QDataStream::LittleEndian);
     out.setFloatingPointPrecision(QDataStream::SinglePrecision);
 
-    const int extruders = qBound(0, m_pProfile->m_PreferenceSettings.ExtruderCount, 2);
+    const int extruders = extruderCount();
     const int support = supportExtruder();
     const QVector<PrintGroup> groups = printGroups();
     for (const PrintGroup& group : groups) {
@@ -173,7 +191,7 @@ QStringList CSlicer::buildLegacyArguments()
                 if (!obj || !m_pScene->isInsidePlatform(obj))
                     continue;
                 for (int i = 0; i < obj->getMeshCount(); ++i) {
-                    if (obj->getExtruder(i) == k && obj->getMesh(i))
+                    if (obj->getPrintingExtruder(i, extruders) == k && obj->getMesh(i))
                         meshes.append(obj->getMesh(i));
                 }
                 if (k != support)

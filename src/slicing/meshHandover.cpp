@@ -32,12 +32,12 @@ struct Selection
     int partCount = 0;
 };
 
-Selection meshesFor(const CPrintableObject& obj, int extruder)
+Selection meshesFor(const CPrintableObject& obj, int extruder, int extruderCount)
 {
     Selection s;
     s.partCount = obj.getMeshCount();
     for (int i = 0; i < s.partCount; ++i) {
-        if (obj.getExtruder(i) == extruder) {
+        if (obj.getPrintingExtruder(i, extruderCount) == extruder) {
             s.meshes.append(obj.getMesh(i));
             s.parts.append(i);
         }
@@ -96,9 +96,9 @@ bool handOver(const CPrintableObject& obj, const Selection& s, const QString& na
 
 } // namespace
 
-EngineMeshSet engineMeshesOf(const CPrintableObject& obj, int extruder)
+EngineMeshSet engineMeshesOf(const CPrintableObject& obj, int extruder, int extruderCount)
 {
-    return snapshot(obj, meshesFor(obj, extruder));
+    return snapshot(obj, meshesFor(obj, extruder, extruderCount));
 }
 
 EngineMeshSet engineSupportsOf(const CPrintableObject& obj)
@@ -106,13 +106,13 @@ EngineMeshSet engineSupportsOf(const CPrintableObject& obj)
     return snapshot(obj, rodsOf(obj));
 }
 
-bool saveMeshesForEngine(CPrintableObject* obj, int extruder, QString name, bool usePipe)
+bool saveMeshesForEngine(CPrintableObject* obj, int extruder, int extruderCount, QString name, bool usePipe)
 {
     if (!obj) {
         qDebug() << "CPrintableObject *obj is Null pointer";
         return false;
     }
-    const Selection s = meshesFor(*obj, extruder);
+    const Selection s = meshesFor(*obj, extruder, extruderCount);
     if (StlWriter::facetCount(s.meshes) == 0) {
         qDebug() << "No mesh for extruder" << extruder;
         return false;

@@ -17,8 +17,8 @@ class CPrintableObject;
 // False (and a debug line) when nothing is handed over; with usePipe, true only
 // says that the job was started.
 
-// The meshes of obj printed with extruder.
-bool saveMeshesForEngine(CPrintableObject* obj, int extruder, QString name, bool usePipe);
+// The meshes of obj that extruder prints on a printer of extruderCount extruders.
+bool saveMeshesForEngine(CPrintableObject* obj, int extruder, int extruderCount, QString name, bool usePipe);
 // The meshes of all support rods of obj, whatever their extruder.
 bool saveSupportsForEngine(CPrintableObject* obj, QString name, bool usePipe);
 
@@ -36,7 +36,7 @@ struct EngineMeshSet
     quint32 facetCount = 0;
 };
 
-EngineMeshSet engineMeshesOf(const CPrintableObject& obj, int extruder);
+EngineMeshSet engineMeshesOf(const CPrintableObject& obj, int extruder, int extruderCount);
 EngineMeshSet engineSupportsOf(const CPrintableObject& obj);
 
 // The pipe stream of set through write (bytes, length), which must write all

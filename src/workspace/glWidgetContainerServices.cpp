@@ -3,6 +3,7 @@
 #include "app/CGlobalSettings.h"
 #include "dialogs/CStartEndGCodeForm.h"
 #include "model/CPrintableObject.h"
+#include "model/plateFingerprint.h"
 #include "model/scene.h"
 #include "popups/CMultiplyForm.h"
 #include "popups/CSupportForm.h"
@@ -167,10 +168,14 @@ void glWidgetContainer::onChangeExtruderColor()
     CPrintableObject* current = m_pGLWidget->getCurrentObject();
     if (!current)
         return;
+    const QByteArray before = plateFingerprint(m_pScene);
     current->setExtruder(qMax(0, current->getSelectedMesh()), extruder);
     for (int i = 0; CPrintableObject* object = m_pGLWidget->getSelectedObjectAt(i); ++i)
         object->setExtruder(0, extruder);
     m_pGLWidget->updateGL();
+    // Another extruder is another print, sliced as after a move.
+    if (plateFingerprint(m_pScene) != before)
+        m_pScene->profileChanged();
 }
 
 // A long name is cut in its middle, whole in the tooltip, so the header's

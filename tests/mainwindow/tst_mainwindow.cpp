@@ -113,6 +113,7 @@ private slots:
     void headerLabelsKeepApart_data();
     void headerLabelsKeepApart();
     void objectsOffThePlateAreNamed();
+    void objectsWithoutTheirFilamentAreNamed();
     void leftOutObjectStandsBesideNoFigures();
     void loadFailuresSayWhy_data();
     void loadFailuresSayWhy();
@@ -879,6 +880,38 @@ void tst_mainwindow::objectsOffThePlateAreNamed()
     obj->setPosition(x, y, true);
     a.plate()->profileChanged();
     QVERIFY(!notice->isVisible());
+}
+
+// An object whose extruder's filament is not enabled is named beside those
+// off the plate, until one extruder prints it.
+void tst_mainwindow::objectsWithoutTheirFilamentAreNamed()
+{
+    auto* notice = m_window->findChild<QLabel*>("labelLeftOut");
+    a.ui()->actionKorvalinderDual->trigger();
+    const QString right = path("right.stl");
+    QVERIFY(QFile::copy(m_cube, right));
+    loadThroughMenu({m_cube, right});
+    QCOMPARE(a.plate()->getObjectCount(), 2);
+    CPrintableObject* cube = a.plate()->getObject(0);
+    CPrintableObject* onRight = a.plate()->getObject(1);
+    if (QFileInfo(cube->m_sName).fileName() != "cube.stl")
+        std::swap(cube, onRight);
+    onRight->setExtruder(0, 1);
+    a.profile()->getExpertSettings(1)->FilamentEnable = false;
+    a.plate()->profileChanged();
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->toolTip(), QString("Filament not enabled, left out of the slice: right.stl"));
+
+    float x = 0, y = 0;
+    cube->getPosition(&x, &y);
+    cube->setPosition(400, y, true);
+    a.plate()->profileChanged();
+    QCOMPARE(notice->toolTip(), QString("Not on the plate, left out of the slice: cube.stl; "
+                                        "Filament not enabled, left out of the slice: right.stl"));
+    cube->setPosition(x, y, true);
+    a.ui()->actionKorvalinderPlus->trigger();
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(onRight->getExtruder(0), 1);
 }
 
 // The header names an object the figures include; the status line's notice

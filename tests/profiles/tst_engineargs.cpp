@@ -199,7 +199,7 @@ void tst_engineargs::globalList_data()
                p->getBaseSettings(0)->platformAdhesionType = 2;
            })
         << 2
-        << engineArgs(machinePart(2, "S2 230\r\n", "E2 2.85") + kPrimeTower + layerPart("0.3")
+        << engineArgs(machinePart(2, "S2 230\r\nT1", "E2 2.85") + kPrimeTower + layerPart("0.3")
                       + QStringList{"adhesion_extruder_nr=1",
                                     "adhesion_type=raft",
                                     "skirt_gap=0",
@@ -388,12 +388,28 @@ void tst_engineargs::globalPairs_data()
     QTest::newRow("start list shorter than the extruder count") << Tweak([](CProfile* p) {
         p->m_PreferenceSettings.ExtruderCount = 2;
         p->m_lStartGCode.removeLast();
-    }) << QStringList{"machine_start_gcode=S1 0.2\r\n", "machine_end_gcode=E1 9000"}
+    }) << QStringList{"machine_start_gcode=S1 0.2\r\nT0", "machine_end_gcode=E1 9000"}
                                                                 << QStringList{};
     QTest::newRow("end list shorter than the start list") << Tweak([](CProfile* p) {
         p->m_PreferenceSettings.ExtruderCount = 2;
         p->m_lEndGCode.removeLast();
-    }) << QStringList{"machine_start_gcode=S2 230\r\n"} << QStringList{"machine_end_gcode"};
+    }) << QStringList{"machine_start_gcode=S2 230\r\nT0"} << QStringList{"machine_end_gcode"};
+    // Two extruders: the start code ends selecting the engine's first
+    // extruder, the adhesion's, away from one whose filament is off.
+    QTest::newRow("skirt on extruder 1, start code without a last line break") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.ExtruderCount = 2;
+        p->getExpertSettings(0)->AdhesionExtruderNr = 0x010101;
+        p->m_lStartGCode[1] = QStringLiteral("T0\r\nM117 Printing...");
+    }) << QStringList{"machine_start_gcode=T0\r\nM117 Printing...\nT1"} << QStringList{};
+    QTest::newRow("extruder 0 off") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.ExtruderCount = 2;
+        p->getExpertSettings(0)->FilamentEnable = false;
+    }) << QStringList{"machine_start_gcode=S2 230\r\nT1"}
+                                    << QStringList{};
+    QTest::newRow("two extruders, empty start code") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.ExtruderCount = 2;
+        p->m_lStartGCode[1].clear();
+    }) << QStringList{"machine_start_gcode=T0"} << QStringList{};
     QTest::newRow("start code with prefix lines and markers") << Tweak([](CProfile* p) {
         p->getBaseSettings(0)->AutoLevel = true;
         p->m_PreferenceSettings.E_Step = 93;

@@ -34,6 +34,8 @@ void fillFacets(mesh* m, int count, float base)
 }
 
 // Mesh 0: a box (12 facets) on extruder 0; meshes 1 and 2: 10 and 20 facets on extruder 1.
+constexpr int kTwoExtruders = 2;
+
 std::unique_ptr<CPrintableObject> makeObject()
 {
     auto obj = std::make_unique<CPrintableObject>("part");
@@ -145,7 +147,7 @@ void tst_meshhandover::initTestCase()
 void tst_meshhandover::streamLayout()
 {
     auto obj = makeObject();
-    const QByteArray stream = streamOf(engineMeshesOf(*obj, 1));
+    const QByteArray stream = streamOf(engineMeshesOf(*obj, 1, kTwoExtruders));
     QCOMPARE(stream.size(), 1084);
     QCOMPARE(stream, countBytes(30) + vertexBytes(obj->getMesh(1)) + vertexBytes(obj->getMesh(2)));
     // Plate space: the first float is the placed x of the first vertex.
@@ -156,7 +158,7 @@ void tst_meshhandover::streamLayout()
     // A vertex count that ends inside a facet: the stream still holds whole
     // facets only, as many as it counts.
     obj->getMesh(1)->setVertexCount(29);
-    const QByteArray cut = streamOf(engineMeshesOf(*obj, 1));
+    const QByteArray cut = streamOf(engineMeshesOf(*obj, 1, kTwoExtruders));
     QCOMPARE(cut.size(), 4 + 36 * 29);
     QCOMPARE(cut.left(4), countBytes(29));
 }
@@ -164,20 +166,24 @@ void tst_meshhandover::streamLayout()
 void tst_meshhandover::facetCounts_data()
 {
     QTest::addColumn<int>("extruder");
+    QTest::addColumn<int>("extruders");
     QTest::addColumn<int>("rods");
     QTest::addColumn<int>("emptyRods");
     QTest::addColumn<int>("facets");
-    QTest::newRow("extruder 0") << 0 << 0 << 0 << 12;
-    QTest::newRow("extruder 1") << 1 << 0 << 0 << 30;
+    QTest::newRow("extruder 0") << 0 << 2 << 0 << 0 << 12;
+    QTest::newRow("extruder 1") << 1 << 2 << 0 << 0 << 30;
+    // One extruder prints every part, whatever extruder it was given.
+    QTest::newRow("extruder 0 of one") << 0 << 1 << 0 << 0 << 42;
     // Rods: 24 facets each; rods without vertices add nothing.
-    QTest::newRow("rods") << -1 << 3 << 0 << 72;
-    QTest::newRow("rods, one without vertices") << -1 << 3 << 1 << 48;
-    QTest::newRow("rods without vertices") << -1 << 2 << 2 << 0;
+    QTest::newRow("rods") << -1 << 2 << 3 << 0 << 72;
+    QTest::newRow("rods, one without vertices") << -1 << 2 << 3 << 1 << 48;
+    QTest::newRow("rods without vertices") << -1 << 2 << 2 << 2 << 0;
 }
 
 void tst_meshhandover::facetCounts()
 {
     QFETCH(int, extruder);
+    QFETCH(int, extruders);
     QFETCH(int, rods);
     QFETCH(int, emptyRods);
     QFETCH(int, facets);
@@ -185,7 +191,7 @@ void tst_meshhandover::facetCounts()
     addRods(obj.get(), rods);
     for (int i = 0; i < emptyRods; ++i)
         obj->getSupport(i)->getMesh()->clear();
-    const EngineMeshSet set = extruder < 0 ? engineSupportsOf(*obj) : engineMeshesOf(*obj, extruder);
+    const EngineMeshSet set = extruder < 0 ? engineSupportsOf(*obj) : engineMeshesOf(*obj, extruder, extruders);
     QCOMPARE(set.facetCount, quint32(facets));
     const QByteArray stream = streamOf(set);
     QCOMPARE(stream.size(), 4 + 36 * facets);
@@ -193,7 +199,7 @@ void tst_meshhandover::facetCounts()
 
     const QString file = path(QString("count_%1.stl").arg(QTest::currentDataTag()));
     QVERIFY(extruder < 0 ? saveSupportsForEngine(obj.get(), file, false)
-                         : saveMeshesForEngine(obj.get(), extruder, file, false));
+                         : saveMeshesForEngine(obj.get(), extruder, extruders, file, false));
     const QByteArray stl = readFile(file);
     QCOMPARE(stl.size(), 84 + 50 * facets);
 }
@@ -211,8 +217,9 @@ void tst_meshhandover::fileMatchesStream()
     auto obj = makeObject();
     addRods(obj.get(), 2);
     const QString file = path("temp_f_0_0.stl");
-    QVERIFY(supports ? saveSupportsForEngine(obj.get(), file, false) : saveMeshesForEngine(obj.get(), 1, file, false));
-    const EngineMeshSet set = supports ? engineSupportsOf(*obj) : engineMeshesOf(*obj, 1);
+    QVERIFY(supports ? saveSupportsForEngine(obj.get(), file, false)
+                     : saveMeshesForEngine(obj.get(), 1, kTwoExtruders, file, false));
+    const EngineMeshSet set = supports ? engineSupportsOf(*obj) : engineMeshesOf(*obj, 1, kTwoExtruders);
     QCOMPARE(stlAsStream(readFile(file)), streamOf(set));
 }
 
@@ -222,10 +229,10 @@ void tst_meshhandover::fileNeverEnciphered()
     setStlPassword("secret password");
     QVERIFY(stlCipherFlag());
     const QString file = path("plain_while_cipher_on.stl");
-    const bool ok = saveMeshesForEngine(obj.get(), 1, file, false);
+    const bool ok = saveMeshesForEngine(obj.get(), 1, kTwoExtruders, file, false);
     setStlPassword(QString());
     QVERIFY(ok);
-    QCOMPARE(stlAsStream(readFile(file)), streamOf(engineMeshesOf(*obj, 1)));
+    QCOMPARE(stlAsStream(readFile(file)), streamOf(engineMeshesOf(*obj, 1, kTwoExtruders)));
 }
 
 void tst_meshhandover::nothingToHandOver()
@@ -234,11 +241,11 @@ void tst_meshhandover::nothingToHandOver()
     const QString file = path("nothing.stl");
     for (bool usePipe : {false, true}) {
         QTest::ignoreMessage(QtDebugMsg, "No mesh for extruder 2");
-        QVERIFY(!saveMeshesForEngine(obj.get(), 2, file, usePipe));
+        QVERIFY(!saveMeshesForEngine(obj.get(), 2, kTwoExtruders, file, usePipe));
         QTest::ignoreMessage(QtDebugMsg, "obj has no support");
         QVERIFY(!saveSupportsForEngine(obj.get(), file, usePipe));
         QTest::ignoreMessage(QtDebugMsg, "CPrintableObject *obj is Null pointer");
-        QVERIFY(!saveMeshesForEngine(nullptr, 0, file, usePipe));
+        QVERIFY(!saveMeshesForEngine(nullptr, 0, kTwoExtruders, file, usePipe));
         QTest::ignoreMessage(QtDebugMsg, "CPrintableObject *obj is Null pointer");
         QVERIFY(!saveSupportsForEngine(nullptr, file, usePipe));
     }
@@ -246,16 +253,16 @@ void tst_meshhandover::nothingToHandOver()
     QVERIFY(!QFileInfo::exists(file));
 
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("doesn't exist$"));
-    QVERIFY(!saveMeshesForEngine(obj.get(), 1, path("no/such/folder.stl"), false));
+    QVERIFY(!saveMeshesForEngine(obj.get(), 1, kTwoExtruders, path("no/such/folder.stl"), false));
 }
 
 void tst_meshhandover::pipeServesSnapshot()
 {
     auto obj = makeObject();
     addRods(obj.get(), 2);
-    const QByteArray meshes = streamOf(engineMeshesOf(*obj, 1));
+    const QByteArray meshes = streamOf(engineMeshesOf(*obj, 1, kTwoExtruders));
     const QByteArray rods = streamOf(engineSupportsOf(*obj));
-    QVERIFY(saveMeshesForEngine(obj.get(), 1, "pipe_0_1.stl", true));
+    QVERIFY(saveMeshesForEngine(obj.get(), 1, kTwoExtruders, "pipe_0_1.stl", true));
     QVERIFY(saveSupportsForEngine(obj.get(), "pipe_0_1s.stl", true));
     // The jobs hand over what the object was when they were started.
     obj.reset();
@@ -271,14 +278,14 @@ void tst_meshhandover::pipeStartsEvenWhenItFails()
 {
     auto obj = makeObject();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Make named pipe failed"));
-    QVERIFY(saveMeshesForEngine(obj.get(), 0, "no/such/folder/pipe", true));
+    QVERIFY(saveMeshesForEngine(obj.get(), 0, kTwoExtruders, "no/such/folder/pipe", true));
     QThreadPool::globalInstance()->waitForDone();
 }
 
 void tst_meshhandover::cancelReleasesPipeJobs()
 {
     auto obj = makeObject();
-    QVERIFY(saveMeshesForEngine(obj.get(), 0, "unread.stl", true));
+    QVERIFY(saveMeshesForEngine(obj.get(), 0, kTwoExtruders, "unread.stl", true));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("unread.stl")), kEventWaitMs);
     QElapsedTimer timer;
     timer.start();

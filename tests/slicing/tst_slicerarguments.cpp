@@ -76,6 +76,7 @@ private slots:
     void oneExtruder_data();
     void oneExtruder();
     void twoExtrudersMerged();
+    void oneExtruderPrintsEveryPart();
     void supports_data();
     void supports();
     void disabledExtruderIsHandedOverButNotNamed();
@@ -177,6 +178,24 @@ void tst_slicerarguments::twoExtrudersMerged()
                                  + m_profile->getMeshSettingsList(1);
     QCOMPARE(slicer->buildArguments(), expected);
     QVERIFY(m_profile->getSettingsList(4) != m_profile->getSettingsList(5));
+}
+
+// The one extruder prints the part given to the second; the part keeps it,
+// and two extruders print it there again.
+void tst_slicerarguments::oneExtruderPrintsEveryPart()
+{
+    CPrintableObject* obj = makeTwoPartBox();
+    m_scene->addObject(obj, true);
+    const QStringList args = makeSlicer()->buildArguments();
+    const QStringList expected = head(0) + QStringList{"-e0"} + m_profile->getSettingsList(4)
+                                 + QStringList{"-e0", "-l", model("_0_0.stl")} + m_profile->getMeshSettingsList(0);
+    QCOMPARE(args, expected);
+    QCOMPARE(QFileInfo(model("_0_0.stl")).size(), qint64(84 + 50 * 24));
+    QCOMPARE(obj->getExtruder(1), 1);
+
+    m_profile->m_PreferenceSettings.ExtruderCount = 2;
+    QCOMPARE(modelNames(makeSlicer()->buildArguments()), (QStringList{"temp_f_0_0.stl", "temp_f_0_1.stl"}));
+    QCOMPARE(QFileInfo(model("_0_0.stl")).size(), qint64(84 + 50 * 12));
 }
 
 void tst_slicerarguments::supports_data()

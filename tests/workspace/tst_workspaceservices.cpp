@@ -287,8 +287,9 @@ private slots:
     }
 
     // The right colour button gives extruder 1 to the current object's part
-    // and to part 0 of both objects selected besides it. While the actions
-    // are disabled a drag neither picks nor moves another object.
+    // and to part 0 of both objects selected besides it, and the plate is
+    // sliced again, once per change. While the actions are disabled a drag
+    // neither picks nor moves another object.
     void colourButtonsAndEditLock()
     {
         ProbeWorkspace& ws = *m_workspace;
@@ -309,12 +310,17 @@ private slots:
         QCOMPARE(view->getSelectedObjectCount(), 2);
         QCOMPARE(a->getSelectedMesh(), -1);
 
+        QSignalSpy slices(&plate, &scene::StartSlicer);
         ws.probe().colorButtonR()->click();
         for (CPrintableObject* object : {a, b, c})
             QCOMPARE(object->getExtruder(0), 1);
+        QCOMPARE(slices.count(), 1);
+        ws.probe().colorButtonR()->click();
+        QCOMPARE(slices.count(), 1);
         ws.probe().colorButtonL()->click();
         for (CPrintableObject* object : {a, b, c})
             QCOMPARE(object->getExtruder(0), 0);
+        QCOMPARE(slices.count(), 2);
 
         float x, y;
         for (bool enabled : {false, true}) {
