@@ -9,7 +9,6 @@
 // of it was left out.
 struct SettingsFileRepair
 {
-    QString file;
     // The file is there but does not read whole: nothing of it is taken.
     bool unusable = false;
     // The values not taken, extruder 0's first; a fault both extruders

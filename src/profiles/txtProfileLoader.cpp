@@ -599,7 +599,6 @@ SettingsFileRepair txtProfileLoader::takeSettingsFile(const QString& path, const
                                                       const profileLoaderStruct& extruder1)
 {
     SettingsFileRepair repair;
-    repair.file = path;
     QString text;
     if (!TextFiles::read(path, &text))
         return repair;

@@ -577,7 +577,7 @@ void tst_mainwindowProfile::damagedLastSettingsAreToldAtStart()
     m_window->show();
     QVERIFY(waitExposed(m_window));
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
-    const expertSettings* expert = a.profile()->getExpertSettings(0);
+    const ::expertSettings* expert = a.profile()->getExpertSettings(0);
     QCOMPARE(boxes.texts.at(0),
              QString("Warning|Some settings in use at the last quit could not be taken and have the values of \"%1\" "
                      "instead:\n"
@@ -588,7 +588,7 @@ void tst_mainwindowProfile::damagedLastSettingsAreToldAtStart()
                  .arg(a.watcher()->getDisplayName(), last));
     QCOMPARE(a.profile()->getBaseSettings(0)->FillDensity, 41.0);
     QCOMPARE(a.profile()->getExpertSettings(1)->ExtraMargin, 4.5);
-    expertSettings preset;
+    ::expertSettings preset;
     profileLoaderStruct records{nullptr, nullptr, &preset};
     defaultProfileLoader().getPresetSettings(0, &records);
     QCOMPARE(expert->StartDistance, preset.StartDistance);

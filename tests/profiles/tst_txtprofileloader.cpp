@@ -5,9 +5,7 @@
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 class tst_txtProfileLoader : public QObject
@@ -79,6 +77,28 @@ double fieldValue(liveSettings* s, const QByteArray& name)
     settingsFields<advancedSettings>::forEach(pick, s->advanced[0]);
     settingsFields<expertSettings>::forEach(pick, s->expert[0]);
     return value;
+}
+
+// The name of the file a save of name writes before it takes the name: the
+// folder's first new name that is not the finished file's; empty for none.
+QString unfinishedSaveName(const profileFolder& folder, const QString& name, liveSettings* live)
+{
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(folder.path(QString())).constData(), IN_CREATE) < 0)
+        return QString();
+    const bool saved = profileLoader().saveUserSettings(name, live->bundle(0), live->bundle(1));
+    QString found;
+    alignas(inotify_event) char events[4096];
+    const ssize_t size = read(watch, events, sizeof events);
+    for (ssize_t at = 0; saved && at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        const QString created = QFile::decodeName(event->len > 0 ? event->name : "");
+        if (found.isEmpty() && !created.isEmpty() && created != QStringLiteral("_@b$M_") + name)
+            found = created;
+        at += ssize_t(sizeof(inotify_event)) + event->len;
+    }
+    close(watch);
+    return found;
 }
 
 } // namespace
@@ -395,21 +415,21 @@ void tst_txtProfileLoader::predefinedNamesAreSorted()
 void tst_txtProfileLoader::savedNamesAreListed_data()
 {
     QTest::addColumn<QStringList>("saved");
-    QTest::addColumn<QString>("killed"); // a save killed before its end, as a crash ends it
+    QTest::addColumn<QString>("unfinished"); // a save whose unfinished file a crash left
     QTest::addColumn<QStringList>("listed");
     const QStringList dotted = {"PLA.normal", "v1.abcdef"};
     QTest::newRow("names with a dot and six letters") << dotted << QString() << dotted;
     QTest::newRow("a name and the same with a dot and six letters")
         << QStringList{"PLA", "PLA.normal"} << QString() << QStringList{"PLA", "PLA.normal"};
-    QTest::newRow("a save's unfinished file") << QStringList{"PLA"} << "PETG" << QStringList{"PLA"};
+    QTest::newRow("a save's unfinished file") << QStringList{"PLA"} << "PETG" << QStringList{"PETG", "PLA"};
 }
 
-// Every name saved is listed, whatever it ends in; the unfinished file of
-// a save killed while it writes is not, and a finished save leaves none.
+// Every name saved is listed, whatever it ends in; a save's unfinished
+// file is not, and a finished save leaves none.
 void tst_txtProfileLoader::savedNamesAreListed()
 {
     QFETCH(QStringList, saved);
-    QFETCH(QString, killed);
+    QFETCH(QString, unfinished);
     QFETCH(QStringList, listed);
     profileFolder folder;
     liveSettings live;
@@ -420,21 +440,11 @@ void tst_txtProfileLoader::savedNamesAreListed()
         files << "_@b$M_" + name;
     }
     QCOMPARE(folder.files(), files);
-    if (!killed.isEmpty()) {
-        // Written past a file size limit, the save's process ends at once.
-        const pid_t child = fork();
-        if (child == 0) {
-            const rlimit noCore{0, 0}, small{64, 64};
-            setrlimit(RLIMIT_CORE, &noCore);
-            std::signal(SIGXFSZ, SIG_DFL);
-            setrlimit(RLIMIT_FSIZE, &small);
-            profileLoader().saveUserSettings(killed, live.bundle(0), live.bundle(1));
-            _exit(0);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
-        QCOMPARE(folder.files().size(), files.size() + 1);
+    if (!unfinished.isEmpty()) {
+        // The unfinished file of a real save, left as a crash before its end would leave it.
+        const QString leftover = unfinishedSaveName(folder, unfinished, &live);
+        QVERIFY(!leftover.isEmpty());
+        folder.write(leftover, "x");
     }
 
     QStringList names;

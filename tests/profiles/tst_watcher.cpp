@@ -1150,7 +1150,6 @@ void tst_watcher::lastSettingsKeepEveryValueWithinLimits()
 
     restart();
     const SettingsFileRepair repair = m_watcher->lastSettingsRepair();
-    QCOMPARE(repair.file, path);
     QCOMPARE(repair.unusable, key.isEmpty());
     profileCopy expected = key.isEmpty() ? preset : saved;
     if (!key.isEmpty()) {
