@@ -571,14 +571,16 @@ void tst_mainwindowProfile::damagedLastSettingsAreToldAtStart()
         text = withValue(text, "EXPERT_SETTINGS_DEF_0_0", key, value);
     QVERIFY(writeFile(last, text));
 
-    BoxWatch boxes;
     m_window = new MainWindow();
     a.w = m_window;
     m_window->show();
     QVERIFY(waitExposed(m_window));
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
-    const ::expertSettings* expert = a.profile()->getExpertSettings(0);
-    QCOMPARE(boxes.texts.at(0),
+    QCoreApplication::processEvents(); // what the start put off to the event loop
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    const QString shown = box->windowTitle() + "|" + box->text();
+    box->button(QMessageBox::Ok)->click();
+    QCOMPARE(shown,
              QString("Warning|Some settings in use at the last quit could not be taken and have the values of \"%1\" "
                      "instead:\n"
                      "The value nan of StartDistance is outside its limits.\n"
@@ -586,6 +588,7 @@ void tst_mainwindowProfile::damagedLastSettingsAreToldAtStart()
                      "The value 1e+308 of ExtraMargin is outside its limits.\n\n"
                      "The file as it was is kept as %2.bad.")
                  .arg(a.watcher()->getDisplayName(), last));
+    const ::expertSettings* expert = a.profile()->getExpertSettings(0);
     QCOMPARE(a.profile()->getBaseSettings(0)->FillDensity, 41.0);
     QCOMPARE(a.profile()->getExpertSettings(1)->ExtraMargin, 4.5);
     ::expertSettings preset;
