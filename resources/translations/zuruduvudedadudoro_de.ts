@@ -2271,6 +2271,31 @@ bitte geben Sie das Passwort ein:</translation>
         <translation>Der Wert %1 von %2 liegt außerhalb seiner Grenzen.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="43"/>
+        <source>%1 (extruder %2)</source>
+        <translation>%1 (Extruder %2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="45"/>
+        <source>The value %1 of %2 cannot be read.</source>
+        <translation>Der Wert %1 von %2 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="66"/>
+        <source>The settings in use at the last quit cannot be read: the settings &quot;%1&quot; are used.</source>
+        <translation>Die beim letzten Beenden verwendeten Einstellungen können nicht gelesen werden: Die Einstellungen „%1“ werden verwendet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <source>Some settings in use at the last quit could not be taken and have the values of &quot;%1&quot; instead:</source>
+        <translation>Einige beim letzten Beenden verwendete Einstellungen konnten nicht übernommen werden und haben stattdessen die Werte von „%1“:</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="77"/>
+        <source>The file as it was is kept as %1.</source>
+        <translation>Die Datei bleibt, wie sie war, als %1 erhalten.</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 ist keine reguläre Datei.</translation>

@@ -2271,6 +2271,31 @@ introduzca la contraseña:</translation>
         <translation>El valor %1 de %2 está fuera de sus límites.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="43"/>
+        <source>%1 (extruder %2)</source>
+        <translation>%1 (extrusor %2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="45"/>
+        <source>The value %1 of %2 cannot be read.</source>
+        <translation>El valor %1 de %2 no se puede leer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="66"/>
+        <source>The settings in use at the last quit cannot be read: the settings &quot;%1&quot; are used.</source>
+        <translation>Los ajustes en uso al cerrar por última vez no se pueden leer: se usan los ajustes «%1».</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <source>Some settings in use at the last quit could not be taken and have the values of &quot;%1&quot; instead:</source>
+        <translation>Algunos ajustes en uso al cerrar por última vez no se pudieron tomar y tienen en su lugar los valores de «%1»:</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="77"/>
+        <source>The file as it was is kept as %1.</source>
+        <translation>El archivo tal como estaba se conserva como %1.</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 no es un archivo normal.</translation>

@@ -2271,6 +2271,31 @@ veuillez saisir le mot de passe :</translation>
         <translation>La valeur %1 de %2 est hors de ses limites.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="43"/>
+        <source>%1 (extruder %2)</source>
+        <translation>%1 (extrudeur %2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="45"/>
+        <source>The value %1 of %2 cannot be read.</source>
+        <translation>La valeur %1 de %2 est illisible.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="66"/>
+        <source>The settings in use at the last quit cannot be read: the settings &quot;%1&quot; are used.</source>
+        <translation>Les paramètres utilisés à la dernière fermeture sont illisibles : les paramètres « %1 » sont utilisés.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <source>Some settings in use at the last quit could not be taken and have the values of &quot;%1&quot; instead:</source>
+        <translation>Certains paramètres utilisés à la dernière fermeture n&apos;ont pas pu être repris et prennent à la place les valeurs de « %1 » :</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="77"/>
+        <source>The file as it was is kept as %1.</source>
+        <translation>Le fichier tel qu&apos;il était est conservé sous %1.</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>

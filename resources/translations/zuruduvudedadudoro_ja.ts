@@ -2271,6 +2271,31 @@ please enter the password:</source>
         <translation>%2 の値 %1 は許容範囲外です。</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="43"/>
+        <source>%1 (extruder %2)</source>
+        <translation>%1 (エクストルーダー %2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="45"/>
+        <source>The value %1 of %2 cannot be read.</source>
+        <translation>%2 の値 %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="66"/>
+        <source>The settings in use at the last quit cannot be read: the settings &quot;%1&quot; are used.</source>
+        <translation>前回終了時に使用していた設定を読み取れません。設定「%1」を使用します。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <source>Some settings in use at the last quit could not be taken and have the values of &quot;%1&quot; instead:</source>
+        <translation>前回終了時に使用していた設定の一部を引き継げなかったため、代わりに「%1」の値を使用します:</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="77"/>
+        <source>The file as it was is kept as %1.</source>
+        <translation>元のファイルは %1 として保存してあります。</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 は通常のファイルではありません。</translation>

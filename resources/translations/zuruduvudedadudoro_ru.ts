@@ -2271,6 +2271,31 @@ please enter the password:</source>
         <translation>Значение %1 параметра %2 выходит за допустимые пределы.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="43"/>
+        <source>%1 (extruder %2)</source>
+        <translation>%1 (экструдер %2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="45"/>
+        <source>The value %1 of %2 cannot be read.</source>
+        <translation>Значение %1 параметра %2 не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="66"/>
+        <source>The settings in use at the last quit cannot be read: the settings &quot;%1&quot; are used.</source>
+        <translation>Не удаётся прочитать настройки, использовавшиеся при последнем выходе: используются настройки «%1».</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <source>Some settings in use at the last quit could not be taken and have the values of &quot;%1&quot; instead:</source>
+        <translation>Некоторые настройки, использовавшиеся при последнем выходе, не удалось перенять; вместо них действуют значения «%1»:</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="77"/>
+        <source>The file as it was is kept as %1.</source>
+        <translation>Файл в прежнем виде сохранён как %1.</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 не является обычным файлом.</translation>

@@ -2,7 +2,6 @@
 
 #include "app/InstanceTempDir.h"
 #include "app/RegularFile.h"
-#include "app/SaveFileCommit.h"
 #include "app/TextFiles.h"
 
 #include <QCoreApplication>
@@ -19,7 +18,6 @@
 #include <QThreadPool>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -400,25 +398,12 @@ QString CGlobalSettings::extractResource(const QString& name, const QString& fol
             << QStringLiteral("The machine definition %1 is not a regular file: it is written anew").arg(target);
     // A new file renamed onto the name: one cut short never takes it, and a
     // pipe or a link there is replaced, never written through.
-    QTemporaryFile file(QStringLiteral("%1/.%2-XXXXXX").arg(folder, name));
-    if (!file.open()) {
-        qDebug() << "could not open file" << file.fileTemplate() << "for write";
-        return file.errorString();
-    }
-    const QByteArray data = source.readAll();
-    if (file.write(data) != data.size() || !file.flush()) {
-        const QString reason = writeErrorString(file);
-        qDebug() << "error while writing resource to file" << target << reason;
-        return reason;
-    }
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        qDebug() << "could not open file" << target << "for write:" << reason;
-        return reason;
-    }
-    file.setAutoRemove(false);
-    return QString();
+    QString reason;
+    if (!TextFiles::writeAtomicallyAs(target, QStringLiteral(".%1-XXXXXX").arg(name), source.readAll(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
+                                      &reason))
+        qDebug() << "could not write resource to file" << target << reason;
+    return reason;
 }
 
 QString CGlobalSettings::unpackMachineDefinition(MachineDefinition type, QString* failure)

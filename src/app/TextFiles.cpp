@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace TextFiles {
@@ -50,30 +51,64 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
     return commitSaveFile(file, file.write(bytes) == bytes.size(), error);
 }
 
-bool writeAtomicallyAs(const QString& path, const QString& tempTemplate, const QByteArray& bytes, QString* error)
+namespace {
+
+// Writes bytes to a new file beside path and renames it onto path; the new
+// file has permissions, or when none are given QTemporaryFile's own.
+bool replaceWith(const QString& path, const QString& tempTemplate, const QByteArray& bytes,
+                 std::optional<QFileDevice::Permissions> permissions, QString* error)
 {
     const auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
         return false;
     };
-    const QFileInfo target(path);
-    if (target.exists() && !target.isWritable())
-        return fail(qt_error_string(EACCES));
-    QTemporaryFile file(target.dir().filePath(tempTemplate));
+    QTemporaryFile file(QFileInfo(path).dir().filePath(tempTemplate));
     if (!file.open())
         return fail(file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush())
         return fail(writeErrorString(file));
     if (::fsync(file.handle()) != 0)
         return fail(qt_error_string(errno));
-    if (target.exists())
-        file.setPermissions(target.permissions());
-    // rename() replaces the old file in one step.
+    if (permissions)
+        file.setPermissions(*permissions);
+    // rename() replaces the old file in one step, and a link or a pipe
+    // standing there, never what a link points at.
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return fail(qt_error_string(errno));
     file.setAutoRemove(false);
     return true;
+}
+
+} // namespace
+
+bool writeAtomicallyAs(const QString& path, const QString& tempTemplate, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable()) {
+        if (error)
+            *error = qt_error_string(EACCES);
+        return false;
+    }
+    std::optional<QFileDevice::Permissions> permissions;
+    if (target.exists())
+        permissions = target.permissions();
+    return replaceWith(path, tempTemplate, bytes, permissions, error);
+}
+
+bool writeAtomicallyAs(const QString& path, const QString& tempTemplate, const QByteArray& bytes,
+                       QFileDevice::Permissions permissions, QString* error)
+{
+    return replaceWith(path, tempTemplate, bytes, permissions, error);
+}
+
+QString keepDamaged(const QString& path)
+{
+    if (QFileInfo(path).size() <= 0)
+        return QString();
+    const QString kept = path + QStringLiteral(".bad");
+    QFile::remove(kept);
+    return QFile::copy(path, kept) ? kept : QString();
 }
 
 QString replaceFailureReason(const QString& path)

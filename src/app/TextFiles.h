@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 
 // Text file helpers shared by every key-per-line file of the program.
@@ -23,9 +24,20 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
 
 // The same, but the unfinished file lies beside path under a name made from
 // tempTemplate (its "XXXXXX" replaced): a reader of the folder tells it apart
-// from every finished file by that name. A file that is not writable is kept.
+// from every finished file by that name. A file that is not writable is
+// kept; the new file takes the permissions of the one it replaces.
 bool writeAtomicallyAs(const QString& path, const QString& tempTemplate, const QByteArray& bytes,
                        QString* error = nullptr);
+
+// The same for a file of the program's own making: whatever stands at path,
+// writable or not, is replaced, and the new file has permissions.
+bool writeAtomicallyAs(const QString& path, const QString& tempTemplate, const QByteArray& bytes,
+                       QFileDevice::Permissions permissions, QString* error = nullptr);
+
+// Keeps a damaged file that is about to be written anew: copies it to
+// path + ".bad", in place of an older copy. The copy's path; empty when
+// the file is empty or missing or the copy fails.
+QString keepDamaged(const QString& path);
 
 // Why a file at path cannot be written by replacing it: tries to, without
 // changing anything. Empty when the trial succeeds.

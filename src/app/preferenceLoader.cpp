@@ -3,8 +3,6 @@
 #include "app/CGlobalSettings.h"
 #include "app/TextFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <QtDebug>
 
@@ -300,13 +298,10 @@ void preferenceLoader::loadPreference(const QString& path, preferenceSettings* o
     if (loader.load(path, out) || !m_bRewriteOnFailure)
         return;
     // The user's file stays beside the rewritten one.
-    if (QFileInfo(path).size() > 0) {
-        const QString kept = path + QStringLiteral(".bad");
-        QFile::remove(kept);
-        if (QFile::copy(path, kept))
-            qDebug().noquote()
-                << QStringLiteral("Preference file %1 is rewritten; the file as it was is kept as %2.").arg(path, kept);
-    }
+    const QString kept = TextFiles::keepDamaged(path);
+    if (!kept.isEmpty())
+        qDebug().noquote()
+            << QStringLiteral("Preference file %1 is rewritten; the file as it was is kept as %2.").arg(path, kept);
     loader.writeFile(path, out);
 }
 

@@ -232,6 +232,8 @@ void MainWindow::createProfile()
     connect(watcher, &CProfileWatcher::settingsNotSaved, this, &MainWindow::showSettingsNotSaved);
 
     watcher->loadInitialSettings();
+    if (!watcher->lastSettingsRepair().isNull())
+        QTimer::singleShot(0, this, &MainWindow::showLastSettingsRepair);
 
     connect(this, &MainWindow::saveSettings, watcher, &CProfileWatcher::saveSettings);
     connect(this, &MainWindow::deletePredefinedSettings, watcher, &CProfileWatcher::deletePredefinedSettings);

@@ -161,6 +161,8 @@ private slots:
     void showSettingsNotSaved(const QString& name, const WriteFailure& failure);
     // Once at start: the data folder cannot be made or written.
     void showDataFolderWarning();
+    // Once at start: what of the settings in use at the last quit was left out.
+    void showLastSettingsRepair();
     // The answer to the close question: save, discard or stay.
     void closeQuestionAnswered(int answer);
     // The close that waited for the job slot, now free.
@@ -262,7 +264,9 @@ private:
     void finishOpening();
     void keepProfileAndRemoveWorkFolder(const QString& keptProfile);
     void failOpening(bool meshFailed, const QString& detail = QString());
-    // A line naming a profile value out of its limits; empty for none.
+    // The sentence naming a profile value that is not taken and why.
+    static QString valueFaultText(const settingsLimits::Fault& fault);
+    // The same on a line of its own; empty for none.
     static QString limitFaultText(const settingsLimits::Fault& fault);
     // A line naming a file that is there but no regular file (a folder, a
     // pipe, a device), which is never opened: a pipe's open waits for a

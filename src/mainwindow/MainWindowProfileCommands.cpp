@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CGlobalSettings.h"
+#include "app/MessageBoxes.h"
 #include "app/RegularFile.h"
 #include "dialogs/CExpertSettingsForm.h"
 #include "dialogs/preferenceSettingsForm.h"
@@ -34,11 +35,49 @@ QStringList savedSettingsNames()
 
 } // namespace
 
-QString MainWindow::limitFaultText(const settingsLimits::Fault& fault)
+QString MainWindow::valueFaultText(const settingsLimits::Fault& fault)
 {
     if (fault.isNull())
         return QString();
-    return QLatin1Char('\n') + tr("The value %1 of %2 is outside its limits.").arg(fault.value, fault.field);
+    const QString field =
+        fault.extruder == 0 ? fault.field : tr("%1 (extruder %2)").arg(fault.field).arg(fault.extruder + 1);
+    if (fault.reason == settingsLimits::Fault::Unreadable)
+        return tr("The value %1 of %2 cannot be read.").arg(fault.value, field);
+    return tr("The value %1 of %2 is outside its limits.").arg(fault.value, field);
+}
+
+QString MainWindow::limitFaultText(const settingsLimits::Fault& fault)
+{
+    return fault.isNull() ? QString() : QLatin1Char('\n') + valueFaultText(fault);
+}
+
+void MainWindow::showLastSettingsRepair()
+{
+    // More lines would make the box taller than a small screen: all of them
+    // are in its details.
+    constexpr int kShownFaults = 10;
+    const SettingsFileRepair& repair = m_pProfileWatcher->lastSettingsRepair();
+    const QString name = m_pProfileWatcher->getDisplayName();
+    QString text;
+    QStringList faults;
+    for (const settingsLimits::Fault& fault : repair.reset)
+        faults << valueFaultText(fault);
+    if (repair.unusable) {
+        text = tr("The settings in use at the last quit cannot be read: the settings \"%1\" are used.").arg(name);
+    } else {
+        QStringList shown = faults.mid(0, kShownFaults);
+        if (faults.size() > kShownFaults)
+            shown << QStringLiteral("\u2026");
+        text = tr("Some settings in use at the last quit could not be taken and have the values of \"%1\" instead:")
+                   .arg(name)
+               + QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    }
+    if (!repair.keptCopy.isEmpty())
+        text += QStringLiteral("\n\n")
+                + tr("The file as it was is kept as %1.").arg(QDir::toNativeSeparators(repair.keptCopy));
+    QMessageBox* box = openMessageBox(this, QMessageBox::Warning, tr("Warning"), text);
+    if (faults.size() > kShownFaults)
+        box->setDetailedText(faults.join(QLatin1Char('\n')));
 }
 
 QString MainWindow::irregularFileText(const QString& file)

@@ -111,6 +111,11 @@ CProfile* CProfileWatcher::profile() const
     return m_pProfile;
 }
 
+const SettingsFileRepair& CProfileWatcher::lastSettingsRepair() const
+{
+    return m_lastSettingsRepair;
+}
+
 profileLoaderStruct CProfileWatcher::bundle(int extruder, bool shared, int material) const
 {
     profileLoaderStruct settings;
@@ -176,7 +181,8 @@ void CProfileWatcher::loadInitialSettings()
             loader.loadSettings(m_sSettingsName, bundle(e, true, 0));
     }
     // The settings in use at the last quit, edits not saved by name included.
-    loader.loadSettingsFile(txtProfileLoader::lastSettingsPath(), bundle(0, true, 0), bundle(1, true, 0));
+    m_lastSettingsRepair =
+        loader.takeSettingsFile(txtProfileLoader::lastSettingsPath(), bundle(0, true, 0), bundle(1, true, 0));
     m_pProfile->publishLayerHeights();
 
     emit setDefaultSupport(&min, &max, m_pSupportSettings);

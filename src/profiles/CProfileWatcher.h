@@ -69,6 +69,9 @@ public:
     static int getMaterialIndex(int extruder);
 
     CProfile* profile() const;
+    // What of the settings in use at the last quit the start-up load left
+    // out, each value left out keeping the value of the settings named.
+    const SettingsFileRepair& lastSettingsRepair() const;
 
 signals:
     void setSupportSettings(supportSettings* pSettings, bool* bOk);
@@ -135,5 +138,6 @@ private:
     preferenceSettings m_storedPreferences;
     QUndoStack* m_pUndoStack;
     QString m_sSettingsName;
+    SettingsFileRepair m_lastSettingsRepair;
     bool m_bSavedOnQuit = false;
 };

@@ -221,11 +221,11 @@ QString profileLoader::importSettingsKeepingLater(const QString& path, const pro
     return kept;
 }
 
-bool profileLoader::loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
-                                     const profileLoaderStruct& extruder1)
+SettingsFileRepair profileLoader::takeSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                                                   const profileLoaderStruct& extruder1)
 {
     txtProfileLoader loader;
-    return loader.loadSettingsFile(path, extruder0, extruder1);
+    return loader.takeSettingsFile(path, extruder0, extruder1);
 }
 
 bool profileLoader::checkSettingsFile(const QString& path, settingsLimits::Fault* fault)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WriteFailure.h"
+#include "profiles/SettingsFileRepair.h"
 #include "profiles/printSettings.h"
 #include "profiles/settingsLimits.h"
 
@@ -66,12 +67,12 @@ public:
     QString importSettingsKeepingLater(const QString& path, const profileLoaderStruct& extruder0,
                                        const profileLoaderStruct& extruder1);
     // True when the file at path would load as a user-saved settings file
-    // for both extruders with every value within its limits; changes
-    // nothing. A value out of its limits is named in fault.
+    // for both extruders with every value read and within its limits;
+    // changes nothing. The first value that is not is named in fault.
     bool checkSettingsFile(const QString& path, settingsLimits::Fault* fault = nullptr);
-    // Both extruders from a settings file, all or nothing.
-    bool loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
-                          const profileLoaderStruct& extruder1);
+    // Both extruders from a settings file, value by value (txtProfileLoader).
+    SettingsFileRepair takeSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                                        const profileLoaderStruct& extruder1);
     void deleteUserSettings(const QStringList& names);
     void restoreUserSettings(const QStringList& names);
     void getBaseSettingsLimits(baseSettings* min, baseSettings* max);

@@ -44,19 +44,47 @@ int truncatedInt(double value)
     return static_cast<int>(value);
 }
 
-void assignValue(double& field, FieldKind, const QString& text)
+// The longest value text a fault shows: a damaged line may be long.
+constexpr int kShownTextLength = 40;
+
+settingsLimits::Fault unreadableValue(const FieldInfo& info, const QString& text)
 {
-    field = text.toDouble();
+    const QString trimmed = text.trimmed();
+    const QString shown = trimmed.size() > kShownTextLength ? trimmed.left(kShownTextLength) + QChar(0x2026) : trimmed;
+    return {QString::fromLatin1(info.name), shown, settingsLimits::Fault::Unreadable};
 }
 
-void assignValue(int& field, FieldKind kind, const QString& text)
+// Each conversion stores what the format gives for any text and tells
+// whether the text was a number of the field's kind.
+bool assignValue(double& field, FieldKind, const QString& text)
 {
-    field = kind == FieldKind::IntFromDouble ? truncatedInt(text.toDouble()) : text.toInt();
+    bool ok = false;
+    field = text.toDouble(&ok);
+    return ok;
 }
 
-void assignValue(bool& field, FieldKind kind, const QString& text)
+bool assignValue(int& field, FieldKind kind, const QString& text)
 {
-    field = kind == FieldKind::BoolFromDouble ? text.toDouble() != 0 : text.toInt() != 0;
+    bool ok = false;
+    if (kind != FieldKind::IntFromDouble) {
+        field = text.toInt(&ok);
+        return ok;
+    }
+    const double value = text.toDouble(&ok);
+    field = truncatedInt(value);
+    return ok && std::isfinite(value) && std::trunc(value) >= double(INT_MIN) && std::trunc(value) <= double(INT_MAX);
+}
+
+bool assignValue(bool& field, FieldKind kind, const QString& text)
+{
+    bool ok = false;
+    if (kind == FieldKind::BoolFromDouble) {
+        const double value = text.toDouble(&ok);
+        field = value != 0;
+        return ok && std::isfinite(value);
+    }
+    field = text.toInt(&ok) != 0;
+    return ok;
 }
 
 QString formatValue(double value)
@@ -76,7 +104,7 @@ QString formatValue(bool value)
 
 // Reads key lines into record; returns the number of key lines read.
 template <class Record>
-int readRecordLines(QTextStream* stream, Record* record)
+int readRecordLines(QTextStream* stream, Record* record, QVector<settingsLimits::Fault>* unreadable)
 {
     const QStringList& keys = orderedKeys<Record>();
     int matches = 0;
@@ -96,9 +124,9 @@ int readRecordLines(QTextStream* stream, Record* record)
         }
         line.remove(keys[hit]);
         settingsFields<Record>::forEach(
-            [hit, &line](const FieldInfo& info, auto& field) {
-                if (info.keyOrder == hit)
-                    assignValue(field, info.kind, line);
+            [hit, &line, unreadable](const FieldInfo& info, auto& field) {
+                if (info.keyOrder == hit && !assignValue(field, info.kind, line) && unreadable)
+                    unreadable->append(unreadableValue(info, line));
             },
             *record);
         ++matches;
@@ -107,11 +135,12 @@ int readRecordLines(QTextStream* stream, Record* record)
 }
 
 template <class Record>
-bool readRecord(QTextStream* stream, Record* record, int threshold, bool acceptPartial)
+bool readRecord(QTextStream* stream, Record* record, int threshold, bool acceptPartial,
+                QVector<settingsLimits::Fault>* unreadable)
 {
     if (!stream || !record)
         return false;
-    const int matches = readRecordLines(stream, record);
+    const int matches = readRecordLines(stream, record, unreadable);
     return acceptPartial || matches >= threshold;
 }
 
@@ -148,24 +177,27 @@ bool findSection(QTextStream* stream, const QString& name)
     return false;
 }
 
-bool readBaseSettings(QTextStream* stream, baseSettings* settings, bool acceptPartial)
+bool readBaseSettings(QTextStream* stream, baseSettings* settings, bool acceptPartial,
+                      QVector<settingsLimits::Fault>* unreadable)
 {
-    return readRecord(stream, settings, 16, acceptPartial);
+    return readRecord(stream, settings, 16, acceptPartial, unreadable);
 }
 
-bool readAdvancedSettings(QTextStream* stream, advancedSettings* settings, bool acceptPartial)
+bool readAdvancedSettings(QTextStream* stream, advancedSettings* settings, bool acceptPartial,
+                          QVector<settingsLimits::Fault>* unreadable)
 {
-    return readRecord(stream, settings, 15, acceptPartial);
+    return readRecord(stream, settings, 15, acceptPartial, unreadable);
 }
 
-bool readExpertSettings(QTextStream* stream, expertSettings* settings, bool acceptPartial)
+bool readExpertSettings(QTextStream* stream, expertSettings* settings, bool acceptPartial,
+                        QVector<settingsLimits::Fault>* unreadable)
 {
-    return readRecord(stream, settings, 43, acceptPartial);
+    return readRecord(stream, settings, 43, acceptPartial, unreadable);
 }
 
-bool readSupportSettings(QTextStream* stream, supportSettings* settings)
+bool readSupportSettings(QTextStream* stream, supportSettings* settings, QVector<settingsLimits::Fault>* unreadable)
 {
-    return readRecord(stream, settings, 7, false);
+    return readRecord(stream, settings, 7, false, unreadable);
 }
 
 void readSettingsName(QTextStream* stream, QString* name, bool* useHardcodedName)

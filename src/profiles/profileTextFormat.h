@@ -1,9 +1,11 @@
 #pragma once
 
 #include "profiles/printSettings.h"
+#include "profiles/settingsLimits.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QTextStream;
 
@@ -21,10 +23,18 @@ bool findSection(QTextStream* stream, const QString& name);
 // keyless line containing "END_". Values are stored even when the section
 // is rejected; missing keys keep their values. Accepted when at least
 // 16 / 15 / 43 / 7 keys were read, or whenever acceptPartial is set.
-bool readBaseSettings(QTextStream* stream, baseSettings* settings, bool acceptPartial);
-bool readAdvancedSettings(QTextStream* stream, advancedSettings* settings, bool acceptPartial);
-bool readExpertSettings(QTextStream* stream, expertSettings* settings, bool acceptPartial);
-bool readSupportSettings(QTextStream* stream, supportSettings* settings);
+// A value that does not convert to its field's kind (no number; for an
+// integer field a fraction or a number no int holds; for a flag or an
+// integer read as a number one that is not finite) stores what the
+// conversion gives and is appended to unreadable when given.
+bool readBaseSettings(QTextStream* stream, baseSettings* settings, bool acceptPartial,
+                      QVector<settingsLimits::Fault>* unreadable = nullptr);
+bool readAdvancedSettings(QTextStream* stream, advancedSettings* settings, bool acceptPartial,
+                          QVector<settingsLimits::Fault>* unreadable = nullptr);
+bool readExpertSettings(QTextStream* stream, expertSettings* settings, bool acceptPartial,
+                        QVector<settingsLimits::Fault>* unreadable = nullptr);
+bool readSupportSettings(QTextStream* stream, supportSettings* settings,
+                         QVector<settingsLimits::Fault>* unreadable = nullptr);
 
 // Reads "$SettingsName: " and "$UseHardcodedName: " up to a line with "END_".
 void readSettingsName(QTextStream* stream, QString* name, bool* useHardcodedName);

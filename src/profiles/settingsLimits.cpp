@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -43,6 +44,18 @@ bool isFlag(const FieldInfo& info)
     return info.kind == FieldKind::Bool || info.kind == FieldKind::BoolFromDouble;
 }
 
+template <class T>
+bool isOutside(const FieldInfo& info, T value)
+{
+    return !isFlag(info) && !within(info, asNumber(value));
+}
+
+template <class T>
+settingsLimits::Fault outsideFault(const FieldInfo& info, T value)
+{
+    return {QString::fromLatin1(info.name), QString::number(asNumber(value), 'g', 10)};
+}
+
 template <class Record>
 void checkRecord(const Record* record, settingsLimits::Fault* fault)
 {
@@ -50,12 +63,31 @@ void checkRecord(const Record* record, settingsLimits::Fault* fault)
         return;
     settingsFields<Record>::forEach(
         [fault](const FieldInfo& info, const auto& value) {
-            if (fault->isNull() && !isFlag(info) && !within(info, asNumber(value))) {
-                fault->field = QString::fromLatin1(info.name);
-                fault->value = QString::number(asNumber(value), 'g', 10);
-            }
+            if (fault->isNull() && isOutside(info, value))
+                *fault = outsideFault(info, value);
         },
         *record);
+}
+
+template <class Record>
+void takeRecord(const Record* read, Record* target, const QVector<settingsLimits::Fault>& unreadable,
+                QVector<settingsLimits::Fault>* kept)
+{
+    if (!read || !target)
+        return;
+    settingsFields<Record>::forEach(
+        [&unreadable, kept](const FieldInfo& info, const auto& value, auto& field) {
+            const QLatin1String name(info.name);
+            const auto refused = std::find_if(unreadable.cbegin(), unreadable.cend(),
+                                              [name](const settingsLimits::Fault& f) { return f.field == name; });
+            if (refused != unreadable.cend())
+                kept->append(*refused);
+            else if (isOutside(info, value))
+                kept->append(outsideFault(info, value));
+            else
+                field = value;
+        },
+        *read, *target);
 }
 
 template <class Record>
@@ -92,6 +124,17 @@ Fault check(const profileLoaderStruct& settings)
     checkRecord(settings.pExpertSettings, &fault);
     checkRecord(settings.pSupportSettings, &fault);
     return fault;
+}
+
+QVector<Fault> takeWithin(const profileLoaderStruct& read, const profileLoaderStruct& settings,
+                          const QVector<Fault>& unreadable)
+{
+    QVector<Fault> kept;
+    takeRecord(read.pBaseSettings, settings.pBaseSettings, unreadable, &kept);
+    takeRecord(read.pAdvancedSettings, settings.pAdvancedSettings, unreadable, &kept);
+    takeRecord(read.pExpertSettings, settings.pExpertSettings, unreadable, &kept);
+    takeRecord(read.pSupportSettings, settings.pSupportSettings, unreadable, &kept);
+    return kept;
 }
 
 void clamp(const profileLoaderStruct& settings, const QString& source)

@@ -57,21 +57,23 @@ QString sectionName(const char* format, int a, int b)
 }
 
 template <class Record, class Reader>
-bool readSection(QTextStream* stream, const QString& name, Record* record, Reader reader)
+bool readSection(QTextStream* stream, const QString& name, Record* record, Reader reader,
+                 QVector<settingsLimits::Fault>* unreadable = nullptr)
 {
-    return seekSection(stream, name) && reader(stream, record, false);
+    return seekSection(stream, name) && reader(stream, record, false, unreadable);
 }
 
 // The base, advanced and expert sections of one extruder under a preset number.
-bool readRecordSections(QTextStream* stream, int preset, const profileLoaderStruct& settings)
+bool readRecordSections(QTextStream* stream, int preset, const profileLoaderStruct& settings,
+                        QVector<settingsLimits::Fault>* unreadable = nullptr)
 {
     const int e = settings.iExtruder;
     return readSection(stream, sectionName("BASE_SETTINGS_DEF_%1_%2", preset, e), settings.pBaseSettings,
-                       readBaseSettings)
+                       readBaseSettings, unreadable)
            && readSection(stream, sectionName("ADVANCED_SETTINGS_DEF_%1_%2", preset, e), settings.pAdvancedSettings,
-                          readAdvancedSettings)
+                          readAdvancedSettings, unreadable)
            && readSection(stream, sectionName("EXPERT_SETTINGS_DEF_%1_%2", preset, e), settings.pExpertSettings,
-                          readExpertSettings);
+                          readExpertSettings, unreadable);
 }
 
 // Sections prefix + "_MIN" and prefix + "_MAX" of "defprofile"; false when
@@ -98,6 +100,31 @@ struct recordSet
     {
         profileLoaderStruct records{&base, &advanced, &expert};
         defaultProfileLoader().getPresetSettings(preset, &records);
+    }
+};
+
+// One extruder's records with the support record and the G-code lists,
+// owned: a settings file is read into them before anything is taken.
+struct extruderCopy
+{
+    recordSet records;
+    supportSettings support;
+    QStringList start;
+    QStringList end;
+
+    extruderCopy() = default;
+    // Starts from the values of settings that it holds.
+    explicit extruderCopy(const profileLoaderStruct& settings)
+    {
+        records.base = settings.pBaseSettings ? *settings.pBaseSettings : baseSettings();
+        records.advanced = settings.pAdvancedSettings ? *settings.pAdvancedSettings : advancedSettings();
+        records.expert = settings.pExpertSettings ? *settings.pExpertSettings : expertSettings();
+        support = settings.pSupportSettings ? *settings.pSupportSettings : supportSettings();
+    }
+
+    profileLoaderStruct bundle(int extruder)
+    {
+        return {&records.base, &records.advanced, &records.expert, &support, &start, &end, extruder};
     }
 };
 
@@ -153,13 +180,15 @@ void takeMaterialValues(const Record& read, const Record& preset0, Record* targe
 
 // One extruder's sections, the support section and both G-code blocks of a
 // user-saved file; false when any of them is unusable. The G-code lists are
-// replaced only once the sections before them were usable.
-bool readUserSettings(QString text, const profileLoaderStruct& settings)
+// replaced only once the sections before them were usable. Values that do
+// not read go to unreadable when given.
+bool readUserSettings(QString text, const profileLoaderStruct& settings,
+                      QVector<settingsLimits::Fault>* unreadable = nullptr)
 {
     QTextStream stream(&text, QIODevice::ReadOnly);
-    if (!readRecordSections(&stream, 0, settings) || !seekSection(&stream, kSupportDef))
+    if (!readRecordSections(&stream, 0, settings, unreadable) || !seekSection(&stream, kSupportDef))
         return false;
-    const bool supportRead = readSupportSettings(&stream, settings.pSupportSettings);
+    const bool supportRead = readSupportSettings(&stream, settings.pSupportSettings, unreadable);
     if (!supportRead || !settings.pStartGCode || !settings.pEndGCode)
         return false;
     settings.pStartGCode->clear();
@@ -545,15 +574,19 @@ bool txtProfileLoader::checkSettingsFile(const QString& path, settingsLimits::Fa
     if (!TextFiles::read(path, &text))
         return false;
     for (int e = 0; e < 2; ++e) {
-        recordSet records;
-        supportSettings support;
-        QStringList start, end;
-        const profileLoaderStruct read{&records.base, &records.advanced, &records.expert, &support, &start, &end, e};
-        if (!readUserSettings(text, read))
+        extruderCopy records;
+        QVector<settingsLimits::Fault> unreadable;
+        const profileLoaderStruct read = records.bundle(e);
+        if (!readUserSettings(text, read, &unreadable))
             return false;
-        const settingsLimits::Fault found = settingsLimits::check(read);
+        settingsLimits::Fault found = unreadable.isEmpty() ? settingsLimits::check(read) : unreadable.first();
         if (!found.isNull()) {
-            qDebug().noquote() << QStringLiteral("%1: %2 %3 is outside its limits").arg(path, found.field, found.value);
+            qDebug().noquote() << QStringLiteral("%1: %2 %3 is not taken (%4)")
+                                      .arg(path, found.field, found.value,
+                                           found.reason == settingsLimits::Fault::Unreadable
+                                               ? QStringLiteral("it does not read")
+                                               : QStringLiteral("outside its limits"));
+            found.extruder = e;
             if (fault)
                 *fault = found;
             return false;
@@ -562,17 +595,45 @@ bool txtProfileLoader::checkSettingsFile(const QString& path, settingsLimits::Fa
     return true;
 }
 
-bool txtProfileLoader::loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
-                                        const profileLoaderStruct& extruder1)
+SettingsFileRepair txtProfileLoader::takeSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                                                      const profileLoaderStruct& extruder1)
 {
+    SettingsFileRepair repair;
     QString text;
-    if (!checkSettingsFile(path) || !TextFiles::read(path, &text))
-        return false;
-    for (const profileLoaderStruct* settings : {&extruder0, &extruder1}) {
-        readUserSettings(text, *settings);
-        clampLoaded(*settings, path);
+    if (!TextFiles::read(path, &text))
+        return repair;
+    const profileLoaderStruct* targets[] = {&extruder0, &extruder1};
+    extruderCopy read[] = {extruderCopy(extruder0), extruderCopy(extruder1)};
+    QVector<settingsLimits::Fault> unreadable[2];
+    for (int e = 0; e < 2; ++e)
+        repair.unusable = !readUserSettings(text, read[e].bundle(e), &unreadable[e]) || repair.unusable;
+    for (int e = 0; e < 2 && !repair.unusable; ++e) {
+        const profileLoaderStruct& target = *targets[e];
+        const QVector<settingsLimits::Fault> left =
+            settingsLimits::takeWithin(read[e].bundle(e), target, unreadable[e]);
+        for (settingsLimits::Fault fault : left) {
+            const bool shared = std::any_of(repair.reset.cbegin(), repair.reset.cend(), [&fault](const auto& first) {
+                return first.field == fault.field && first.value == fault.value && first.reason == fault.reason;
+            });
+            fault.extruder = e;
+            if (!shared)
+                repair.reset.append(fault);
+        }
+        if (target.pStartGCode && target.pEndGCode) {
+            *target.pStartGCode = read[e].start;
+            *target.pEndGCode = read[e].end;
+        }
     }
-    return true;
+    if (repair.isNull())
+        return repair;
+    for (const settingsLimits::Fault& fault : qAsConst(repair.reset))
+        qDebug().noquote() << QStringLiteral("%1: %2 %3 of extruder %4 is not taken")
+                                  .arg(path, fault.field, fault.value)
+                                  .arg(fault.extruder);
+    if (repair.unusable)
+        qDebug().noquote() << QStringLiteral("%1 does not read whole: it is not taken").arg(path);
+    repair.keptCopy = TextFiles::keepDamaged(path);
+    return repair;
 }
 
 QString txtProfileLoader::lastSettingsPath()

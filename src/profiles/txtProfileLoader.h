@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WriteFailure.h"
+#include "profiles/SettingsFileRepair.h"
 #include "profiles/defaultProfileLoader.h"
 #include "profiles/settingsLimits.h"
 
@@ -44,12 +45,17 @@ public:
     // One extruder of the user-saved settings with fall-backs to preset 0.
     void loadSettings(const QString& name, const profileLoaderStruct& settings) override;
     // Whether loading the settings file at path as a user-saved file would
-    // succeed for both extruders with every value within its limits; reads
-    // into scratch records only. A value out of its limits is named in fault.
+    // succeed for both extruders with every value read and within its
+    // limits; reads into scratch records only. The first value that does
+    // not read, else the first out of its limits, is named in fault.
     bool checkSettingsFile(const QString& path, settingsLimits::Fault* fault = nullptr);
-    // Both extruders from the settings file at path, or nothing when it would not load whole.
-    bool loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
-                          const profileLoaderStruct& extruder1);
+    // Both extruders from the settings file at path over the records as they
+    // are: each value that reads and lies within its limits is taken, any
+    // other keeps the record's value; a file that does not read whole
+    // leaves the records alone. Whenever anything is left out, the file as
+    // it was is kept beside it. A missing file gives a null repair.
+    SettingsFileRepair takeSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                                        const profileLoaderStruct& extruder1);
     // The settings in use at the last quit, named or not.
     static QString lastSettingsPath();
     // Refuses names holding "/", "\" or control characters.

@@ -237,6 +237,9 @@ private slots:
             QVERIFY(resource.open(QIODevice::ReadOnly));
             QVERIFY(!unpacked.symLinkTarget().isEmpty() || unpacked.open(QIODevice::ReadOnly));
             QVERIFY2(unpacked.symLinkTarget().isEmpty() && unpacked.readAll() == resource.readAll(), kind);
+            // Readable by the engine, writable by its owner only, whatever stood there.
+            QCOMPARE(unpacked.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup),
+                     QFile::ReadOther);
         } else {
             const QString savedIp = CGlobalSettings::IP;
             CGlobalSettings::IP = "10.0.0.7";
@@ -499,6 +502,34 @@ private slots:
                                              {"rectScaleForm", CGlobalSettings::getFormRect(2)},
                                              {"recentGCodeFile", CGlobalSettings::recentGCodeFile}};
         QCOMPARE(values.value(key), read);
+    }
+
+    void settingsFileSizeLimit_data()
+    {
+        QTest::addColumn<int>("past"); // bytes past the settings file's limit of 1 MiB
+        QTest::addColumn<QString>("ip");
+        QTest::newRow("at the limit") << 0 << "10.0.0.7";
+        QTest::newRow("a byte past it") << 1 << "192.168.1.1";
+    }
+
+    // A settings file larger than its limit reads as one without keys, and says so.
+    void settingsFileSizeLimit()
+    {
+        QFETCH(int, past);
+        QFETCH(QString, ip);
+        constexpr int kLimit = 1024 * 1024;
+        QByteArray text = "[General]\nIP=10.0.0.7\n;";
+        text += QByteArray(kLimit + past - text.size() - 1, 'x') + '\n';
+        QFile file(CGlobalSettings::settingsFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), qint64(kLimit + past));
+        file.close();
+        if (past > 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(" cannot be read: it is larger than 1048576 bytes$"));
+        CGlobalSettings::IP = "unset";
+        CGlobalSettings::loadSettings();
+        QCOMPARE(CGlobalSettings::IP, ip);
+        QVERIFY(QFile::remove(CGlobalSettings::settingsFilePath()));
     }
 
     void saveAndLoadRoundTrip()

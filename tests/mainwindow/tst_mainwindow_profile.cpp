@@ -3,9 +3,12 @@
 #include "../model/modelFixtures.h"
 #include "app/CGlobalSettings.h"
 #include "app/preferenceLoader.h"
+#include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "irregularFile.h"
 #include "mainWindowAccess.h"
+#include "profileTestFiles.h"
+#include "profiles/defaultProfileLoader.h"
 #include "profiles/profileLoader.h"
 #include "profiles/txtProfileLoader.h"
 
@@ -94,6 +97,7 @@ private slots:
     void expertSettings();
     void preferencesChange();
     void editsSurviveRestart();
+    void damagedLastSettingsAreToldAtStart();
     void restartBox_data();
     void restartBox();
     void languageChangeLeavesThePlate();
@@ -274,23 +278,28 @@ void tst_mainwindowProfile::importRefusesUnusableFiles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("STL") << "cube.stl" << binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20));
-    QTest::newRow("empty") << "empty.veduv" << QByteArray();
-    QTest::newRow("missing") << "missing.veduv" << QByteArray("<none>");
+    QTest::addColumn<QString>("refusal"); // why a value is refused
+    QTest::newRow("STL") << "cube.stl" << binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20)) << QString();
+    QTest::newRow("empty") << "empty.veduv" << QByteArray() << QString();
+    QTest::newRow("missing") << "missing.veduv" << QByteArray("<none>") << QString();
     // Never opened: a pipe's open waits for a writer.
-    QTest::newRow("named pipe") << "pipe.veduv" << QByteArray("<fifo>");
-    QTest::newRow("folder") << "folder.veduv" << QByteArray("<dir>");
-    QTest::newRow("one extruder only") << "half.veduv" << QByteArray("<half>");
-    // A value outside the program's limits is named.
-    QTest::newRow("line count -1") << "lines.veduv" << QByteArray("$LineCount: -1");
-    QTest::newRow("line width NaN") << "width.veduv" << QByteArray("$LineWidth: nan");
-    QTest::newRow("temperature 1e308") << "hot.veduv" << QByteArray("$PrintingTemperature: 1e308");
+    QTest::newRow("named pipe") << "pipe.veduv" << QByteArray("<fifo>") << QString();
+    QTest::newRow("folder") << "folder.veduv" << QByteArray("<dir>") << QString();
+    QTest::newRow("one extruder only") << "half.veduv" << QByteArray("<half>") << QString();
+    // A value outside the program's limits is named, and so is one that does not read.
+    const QString outside = "is outside its limits", unreadable = "cannot be read";
+    QTest::newRow("line count -1") << "lines.veduv" << QByteArray("$LineCount: -1") << outside;
+    QTest::newRow("line width NaN") << "width.veduv" << QByteArray("$LineWidth: nan") << outside;
+    QTest::newRow("temperature 1e308") << "hot.veduv" << QByteArray("$PrintingTemperature: 1e308") << outside;
+    QTest::newRow("line count past an int") << "count.veduv" << QByteArray("$LineCount: 2147483648") << unreadable;
+    QTest::newRow("brim lines nan") << "brim.veduv" << QByteArray("$BrimLineAmount: nan") << unreadable;
 }
 
 void tst_mainwindowProfile::importRefusesUnusableFiles()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
     QString expected = "Warning|Unable to import the profile file.";
     if (bytes == "<half>") {
         QVERIFY(a.watcher()->saveSettingsToProject(path(name)));
@@ -306,8 +315,8 @@ void tst_mainwindowProfile::importRefusesUnusableFiles()
         text.replace(at, text.indexOf('\n', at) - at, bytes);
         QVERIFY(writeFile(path(name), text));
         const QString value = QString::fromLatin1(bytes.mid(key.size())).replace("1e308", "1e+308");
-        expected += QString("\nThe value %1 of %2 is outside its limits.")
-                        .arg(value, QString::fromLatin1(key.mid(1, key.size() - 3)));
+        expected +=
+            QString("\nThe value %1 of %2 %3.").arg(value, QString::fromLatin1(key.mid(1, key.size() - 3)), refusal);
     } else if (bytes == "<fifo>" || bytes == "<dir>") {
         QVERIFY(makeIrregularFile(path(name), bytes.mid(1, bytes.size() - 2)));
         expected += QString("\n%1 is not a regular file.").arg(path(name));
@@ -545,6 +554,51 @@ void tst_mainwindowProfile::editsSurviveRestart()
         QCOMPARE(a.profile()->m_mMaterials.value(material).*edit.field, edit.value);
     QCOMPARE(a.profile()->getExpertSettings(1)->ExtraMargin, 4.5);
     QCOMPARE(a.profile()->m_lStartGCode, QStringList{"G28 ; kept"});
+}
+
+// Values of the settings at the last quit that a file may not hold keep
+// the preset's, each named in one box at start; the other settings are
+// taken, and the file as it was stays beside.
+void tst_mainwindowProfile::damagedLastSettingsAreToldAtStart()
+{
+    a.profile()->getBaseSettings(0)->FillDensity = 41;
+    a.profile()->getExpertSettings(1)->ExtraMargin = 4.5;
+    delete m_window;
+    const QString last = txtProfileLoader::lastSettingsPath();
+    QByteArray text = readFile(last);
+    for (const auto& [key, value] :
+         {std::pair{"ExtraMargin", "1e308"}, {"StartDistance", "nan"}, {"BrimLineAmount", "-5"}})
+        text = withValue(text, "EXPERT_SETTINGS_DEF_0_0", key, value);
+    QVERIFY(writeFile(last, text));
+
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->show();
+    QVERIFY(waitExposed(m_window));
+    QCoreApplication::processEvents(); // what the start put off to the event loop
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    const QString shown = box->windowTitle() + "|" + box->text();
+    box->button(QMessageBox::Ok)->click();
+    QCOMPARE(shown,
+             QString("Warning|Some settings in use at the last quit could not be taken and have the values of \"%1\" "
+                     "instead:\n"
+                     "The value nan of StartDistance is outside its limits.\n"
+                     "The value -5 of BrimLineAmount is outside its limits.\n"
+                     "The value 1e+308 of ExtraMargin is outside its limits.\n\n"
+                     "The file as it was is kept as %2.bad.")
+                 .arg(a.watcher()->getDisplayName(), last));
+    const ::expertSettings* expert = a.profile()->getExpertSettings(0);
+    QCOMPARE(a.profile()->getBaseSettings(0)->FillDensity, 41.0);
+    QCOMPARE(a.profile()->getExpertSettings(1)->ExtraMargin, 4.5);
+    ::expertSettings preset;
+    profileLoaderStruct records{nullptr, nullptr, &preset};
+    defaultProfileLoader().getPresetSettings(0, &records);
+    QCOMPARE(expert->StartDistance, preset.StartDistance);
+    QCOMPARE(expert->BrimLineAmount, preset.BrimLineAmount);
+    QCOMPARE(expert->ExtraMargin, preset.ExtraMargin);
+    QCOMPARE(readFile(last + ".bad"), text);
+    QVERIFY(QFile::remove(last + ".bad"));
 }
 
 void tst_mainwindowProfile::restartBox_data()

@@ -331,20 +331,36 @@ void tst_projects::failedOpeningChangesNothing_data()
 {
     QTest::addColumn<QString>("broken"); // the file inside the container to spoil
     QTest::addColumn<bool>("meshFails");
-    QTest::newRow("container") << "" << false;
-    QTest::newRow("profile") << "files/job.veduv" << false;
-    QTest::newRow("second mesh") << "files/bar.stl" << true;
-    QTest::newRow("index") << "job.kvpro" << false;
+    QTest::addColumn<QByteArray>("keyLine"); // the profile's line put in place of its key's, else the whole file
+    QTest::newRow("container") << "" << false << QByteArray();
+    QTest::newRow("profile") << "files/job.veduv" << false << QByteArray();
+    QTest::newRow("profile's line count nan") << "files/job.veduv" << false << QByteArray("$LineCount: nan");
+    QTest::newRow("second mesh") << "files/bar.stl" << true << QByteArray();
+    QTest::newRow("index") << "job.kvpro" << false << QByteArray();
 }
 
 void tst_projects::failedOpeningChangesNothing()
 {
     QFETCH(QString, broken);
     QFETCH(bool, meshFails);
+    QFETCH(QByteArray, keyLine);
     loadModels({path("cube.stl"), path("bar.stl")});
     saveAs(path("job.kvpro"));
+    QString detail;
     if (broken.isEmpty()) {
         QVERIFY(writeFile(path("bad.kvpro"), readFile(path("job.kvpro")).left(300)));
+    } else if (!keyLine.isEmpty()) {
+        rewrite(path("job.kvpro"), path("bad.kvpro"), [&](const QDir& work) {
+            QByteArray text = readFile(work.filePath(broken));
+            const int colon = keyLine.indexOf(": ");
+            const int at = text.indexOf(keyLine.left(colon + 2));
+            QVERIFY(at >= 0);
+            text.replace(at, text.indexOf('\n', at) - at, keyLine);
+            QVERIFY(writeFile(work.filePath(broken), text));
+            detail =
+                QString("\nThe value %1 of %2 cannot be read.")
+                    .arg(QString::fromLatin1(keyLine.mid(colon + 2)), QString::fromLatin1(keyLine.mid(1, colon - 1)));
+        });
     } else {
         rewrite(path("job.kvpro"), path("bad.kvpro"), [&](const QDir& work) {
             QVERIFY(writeFile(work.filePath(broken),
@@ -375,7 +391,7 @@ void tst_projects::failedOpeningChangesNothing()
     if (meshFails)
         QCOMPARE(a.warnings().size(), 1);
     else
-        QCOMPARE(text, QString("Unable open korvalinder project file."));
+        QCOMPARE(text, "Unable open korvalinder project file." + detail);
     QVERIFY(!a.progressBar()->isVisible());
 }
 

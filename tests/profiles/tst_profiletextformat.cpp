@@ -6,6 +6,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cmath>
+
 class tst_profileTextFormat : public QObject
 {
     Q_OBJECT
@@ -65,8 +67,11 @@ void roundToText(R* record)
         *record);
 }
 
+using Faults = QVector<settingsLimits::Fault>;
+
+// Every value written reads back as a value of its field's kind.
 template <class R>
-void checkRoundTrip(bool (*write)(QTextStream*, const R*, const QString&), bool (*read)(QTextStream*, R*))
+void checkRoundTrip(bool (*write)(QTextStream*, const R*, const QString&), bool (*read)(QTextStream*, R*, Faults*))
 {
     R written;
     fillDistinct(&written);
@@ -79,22 +84,24 @@ void checkRoundTrip(bool (*write)(QTextStream*, const R*, const QString&), bool 
     R read1;
     QTextStream in(&text, QIODevice::ReadOnly);
     QVERIFY(findSection(&in, QStringLiteral("SECTION_A")));
-    QVERIFY(read(&in, &read1));
+    Faults unreadable;
+    QVERIFY(read(&in, &read1, &unreadable));
+    QCOMPARE(unreadable.size(), 0);
     roundToText(&written);
     QVERIFY(!differs(written, read1));
 }
 
-bool readBase(QTextStream* s, baseSettings* r)
+bool readBase(QTextStream* s, baseSettings* r, Faults* unreadable)
 {
-    return readBaseSettings(s, r, false);
+    return readBaseSettings(s, r, false, unreadable);
 }
-bool readAdvanced(QTextStream* s, advancedSettings* r)
+bool readAdvanced(QTextStream* s, advancedSettings* r, Faults* unreadable)
 {
-    return readAdvancedSettings(s, r, false);
+    return readAdvancedSettings(s, r, false, unreadable);
 }
-bool readExpert(QTextStream* s, expertSettings* r)
+bool readExpert(QTextStream* s, expertSettings* r, Faults* unreadable)
 {
-    return readExpertSettings(s, r, false);
+    return readExpertSettings(s, r, false, unreadable);
 }
 
 // Preset 1 (the default for the support record).
@@ -259,40 +266,63 @@ void tst_profileTextFormat::valueConversion_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("reads"); // a number of the field's kind, else named as unreadable
     QTest::newRow("not a number") << "$RetractionHop: abc"
-                                  << "RetractionHop" << 0.0;
+                                  << "RetractionHop" << 0.0 << false;
     QTest::newRow("int from fraction") << "$LineCount: 1.5"
-                                       << "LineCount" << 0.0;
+                                       << "LineCount" << 0.0 << false;
+    QTest::newRow("int past the largest") << "$LineCount: 2147483648"
+                                          << "LineCount" << 0.0 << false;
+    QTest::newRow("int not a number") << "$LineCount: nan"
+                                      << "LineCount" << 0.0 << false;
+    QTest::newRow("brim lines not a number") << "$BrimLineAmount: nan"
+                                             << "BrimLineAmount" << 0.0 << false;
+    QTest::newRow("int empty") << "$FanSpeedMin: "
+                               << "FanSpeedMin" << 0.0 << false;
+    QTest::newRow("largest int") << "$MinimumSpeed: 2147483647"
+                                 << "MinimumSpeed" << double(INT_MAX) << true;
     QTest::newRow("negative int") << "$WallExtruderNr: -1"
-                                  << "WallExtruderNr" << -1.0;
+                                  << "WallExtruderNr" << -1.0 << true;
     QTest::newRow("bool from int") << "$CoolHeadLift: 2"
-                                   << "CoolHeadLift" << 1.0;
+                                   << "CoolHeadLift" << 1.0 << true;
     QTest::newRow("bool from fraction") << "$CoolHeadLift: 0.5"
-                                        << "CoolHeadLift" << 0.0;
+                                        << "CoolHeadLift" << 0.0 << false;
     QTest::newRow("spiralize from fraction") << "$SpiralizeOuterContour: 0.5"
-                                             << "SpiralizeOuterContour" << 1.0;
+                                             << "SpiralizeOuterContour" << 1.0 << true;
+    QTest::newRow("spiralize not a number") << "$SpiralizeOuterContour: nan"
+                                            << "SpiralizeOuterContour" << 1.0 << false;
     QTest::newRow("follow surface zero") << "$OnlyFollowMeshSurface: 0.0"
-                                         << "OnlyFollowMeshSurface" << 0.0;
+                                         << "OnlyFollowMeshSurface" << 0.0 << true;
     QTest::newRow("surface layers truncated") << "$SurfaceLayers: 2.7"
-                                              << "SurfaceLayers" << 2.0;
+                                              << "SurfaceLayers" << 2.0 << true;
     QTest::newRow("surface layers huge") << "$SurfaceLayers: 1e30"
-                                         << "SurfaceLayers" << double(INT_MAX);
+                                         << "SurfaceLayers" << double(INT_MAX) << false;
+    QTest::newRow("surface layers not a number") << "$SurfaceLayers: nan"
+                                                 << "SurfaceLayers" << 0.0 << false;
+    QTest::newRow("decimal not a number") << "$Airgap: nan"
+                                          << "Airgap" << qQNaN() << true;
     QTest::newRow("blanks around") << "  $Airgap:  0.25 "
-                                   << "Airgap" << 0.25;
+                                   << "Airgap" << 0.25 << true;
+    QTest::newRow("int with blanks around") << "  $LineCount:  3 "
+                                            << "LineCount" << 3.0 << true;
     QTest::newRow("exponent") << "$PrimeTowerSize: 1.5e+02"
-                              << "PrimeTowerSize" << 150.0;
+                              << "PrimeTowerSize" << 150.0 << true;
 }
 
+// Every text stores what the conversion gives and counts; one that is no
+// number of the field's kind is named with its text.
 void tst_profileTextFormat::valueConversion()
 {
     QFETCH(QString, line);
     QFETCH(QString, field);
     QFETCH(double, value);
-    QString text = line + QStringLiteral("\nEND_X\n");
+    QFETCH(bool, reads);
+    QString text = line + QStringLiteral("\n$LineWidth: 0.4\nEND_X\n");
     QTextStream s(&text, QIODevice::ReadOnly);
     expertSettings r;
     r.CoolHeadLift = true;
-    QVERIFY(readExpertSettings(&s, &r, true));
+    QVector<settingsLimits::Fault> unreadable;
+    QVERIFY(readExpertSettings(&s, &r, true, &unreadable));
     double got = -999;
     settingsFields<expertSettings>::forEach(
         [&](const FieldInfo& info, const auto& f) {
@@ -300,7 +330,19 @@ void tst_profileTextFormat::valueConversion()
                 got = double(f);
         },
         r);
-    QCOMPARE(got, value);
+    if (std::isnan(value))
+        QVERIFY(std::isnan(got));
+    else
+        QCOMPARE(got, value);
+    QCOMPARE(r.LineWidth, 0.4);
+    if (reads) {
+        QCOMPARE(unreadable.size(), 0);
+        return;
+    }
+    QCOMPARE(unreadable.size(), 1);
+    QCOMPARE(unreadable.at(0).field, field);
+    QCOMPARE(unreadable.at(0).value, line.mid(line.indexOf(QLatin1String(": ")) + 2).trimmed());
+    QCOMPARE(unreadable.at(0).reason, settingsLimits::Fault::Unreadable);
 }
 
 void tst_profileTextFormat::settingsName()

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 class tst_txtProfileLoader : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,8 @@ private slots:
     void checkSettingsFile();
     void valuesOutOfLimits_data();
     void valuesOutOfLimits();
+    void unreadableValuesAreRefused_data();
+    void unreadableValuesAreRefused();
     void materialFile();
     void materialFileTakesChangedValues_data();
     void materialFileTakesChangedValues();
@@ -72,6 +77,28 @@ double fieldValue(liveSettings* s, const QByteArray& name)
     settingsFields<advancedSettings>::forEach(pick, s->advanced[0]);
     settingsFields<expertSettings>::forEach(pick, s->expert[0]);
     return value;
+}
+
+// The name of the file a save of name writes before it takes the name: the
+// folder's first new name that is not the finished file's; empty for none.
+QString unfinishedSaveName(const profileFolder& folder, const QString& name, liveSettings* live)
+{
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(folder.path(QString())).constData(), IN_CREATE) < 0)
+        return QString();
+    const bool saved = profileLoader().saveUserSettings(name, live->bundle(0), live->bundle(1));
+    QString found;
+    alignas(inotify_event) char events[4096];
+    const ssize_t size = read(watch, events, sizeof events);
+    for (ssize_t at = 0; saved && at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        const QString created = QFile::decodeName(event->len > 0 ? event->name : "");
+        if (found.isEmpty() && !created.isEmpty() && created != QStringLiteral("_@b$M_") + name)
+            found = created;
+        at += ssize_t(sizeof(inotify_event)) + event->len;
+    }
+    close(watch);
+    return found;
 }
 
 } // namespace
@@ -388,21 +415,21 @@ void tst_txtProfileLoader::predefinedNamesAreSorted()
 void tst_txtProfileLoader::savedNamesAreListed_data()
 {
     QTest::addColumn<QStringList>("saved");
-    QTest::addColumn<QString>("leftover"); // a file a save killed before its end left
+    QTest::addColumn<QString>("unfinished"); // a save whose unfinished file a crash left
     QTest::addColumn<QStringList>("listed");
     const QStringList dotted = {"PLA.normal", "v1.abcdef"};
     QTest::newRow("names with a dot and six letters") << dotted << QString() << dotted;
     QTest::newRow("a name and the same with a dot and six letters")
         << QStringList{"PLA", "PLA.normal"} << QString() << QStringList{"PLA", "PLA.normal"};
-    QTest::newRow("a save's unfinished file") << QStringList{"PLA"} << "saving-AbCdEf" << QStringList{"PLA"};
+    QTest::newRow("a save's unfinished file") << QStringList{"PLA"} << "PETG" << QStringList{"PETG", "PLA"};
 }
 
-// Every name saved is listed, whatever it ends in; a save's own unfinished
+// Every name saved is listed, whatever it ends in; a save's unfinished
 // file is not, and a finished save leaves none.
 void tst_txtProfileLoader::savedNamesAreListed()
 {
     QFETCH(QStringList, saved);
-    QFETCH(QString, leftover);
+    QFETCH(QString, unfinished);
     QFETCH(QStringList, listed);
     profileFolder folder;
     liveSettings live;
@@ -413,8 +440,12 @@ void tst_txtProfileLoader::savedNamesAreListed()
         files << "_@b$M_" + name;
     }
     QCOMPARE(folder.files(), files);
-    if (!leftover.isEmpty())
+    if (!unfinished.isEmpty()) {
+        // The unfinished file of a real save, left as a crash before its end would leave it.
+        const QString leftover = unfinishedSaveName(folder, unfinished, &live);
+        QVERIFY(!leftover.isEmpty());
         folder.write(leftover, "x");
+    }
 
     QStringList names;
     profileLoader().getPredefinedSettingsList(&names);
@@ -604,6 +635,52 @@ void tst_txtProfileLoader::valuesOutOfLimits()
         profileLoader().loadSettings(QStringLiteral("job"), loaded.bundle(e));
         QVERIFY(settingsLimits::check(loaded.bundle(e)).isNull());
     }
+}
+
+void tst_txtProfileLoader::unreadableValuesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("extruder");
+    const QByteArray base = "BASE_SETTINGS_DEF_0_0", expert = "EXPERT_SETTINGS_DEF_0_0";
+    QTest::newRow("line count past an int") << expert << QByteArray("LineCount") << QByteArray("2147483648") << 0;
+    QTest::newRow("line count nan") << expert << QByteArray("LineCount") << QByteArray("nan") << 0;
+    QTest::newRow("brim lines nan") << expert << QByteArray("BrimLineAmount") << QByteArray("nan") << 0;
+    QTest::newRow("surface layers inf") << expert << QByteArray("SurfaceLayers") << QByteArray("inf") << 0;
+    QTest::newRow("second extruder's fan speed 1.5")
+        << QByteArray("EXPERT_SETTINGS_DEF_0_1") << QByteArray("FanSpeedMax") << QByteArray("1.5") << 1;
+    QTest::newRow("retraction choice yes") << base << QByteArray("enableRetraction") << QByteArray("yes") << 0;
+    QTest::newRow("flag 0.5") << base << QByteArray("AutoLevel") << QByteArray("0.5") << 0;
+    QTest::newRow("sectional shape x") << QByteArray("SUPPORT_SETTINGS_DEF_0") << QByteArray("SectionalShape")
+                                       << QByteArray("x") << 0;
+    QTest::newRow("layer height abc") << base << QByteArray("LayerHeight") << QByteArray("abc") << 0;
+}
+
+// A settings file from outside (an import, a project's profile) with a
+// value that does not read as its field's kind is refused with the field
+// and the value as written named, as one out of its limits is.
+void tst_txtProfileLoader::unreadableValuesAreRefused()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(int, extruder);
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings live;
+    fillDistinct(&live);
+    QVERIFY(profileLoader().saveSettingsFile(folder.path(QStringLiteral("job")), live.bundle(0), live.bundle(1)));
+    const QByteArray file = withValue(folder.read(QStringLiteral("job")), section, key, value);
+    QVERIFY(file != folder.read(QStringLiteral("job")));
+    folder.write(QStringLiteral("job"), file);
+
+    settingsLimits::Fault fault;
+    QVERIFY(!profileLoader().checkSettingsFile(folder.path(QStringLiteral("job")), &fault));
+    QCOMPARE(fault.field, QString::fromLatin1(key));
+    QCOMPARE(fault.value, QString::fromLatin1(value));
+    QCOMPARE(fault.reason, settingsLimits::Fault::Unreadable);
+    QCOMPARE(fault.extruder, extruder);
 }
 
 void tst_txtProfileLoader::materialFile()

@@ -1,6 +1,7 @@
 #include "app/CGlobalSettings.h"
 #include "app/preferenceLoader.h"
 #include "fileSizeLimit.h"
+#include "profileTestFiles.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
 #include "profiles/defaultProfileLoader.h"
@@ -57,12 +58,17 @@ private slots:
     void quitSavesReportFailures();
     void quitWritesOnlyThisCopysChanges_data();
     void quitWritesOnlyThisCopysChanges();
+    void lastSettingsKeepEveryValueWithinLimits_data();
+    void lastSettingsKeepEveryValueWithinLimits();
+    void lastSettingsOfEveryPresetAndMaterialAreTaken();
 
 private:
     QString profilePath(const QString& name) const;
     QStringList profileFiles() const;
     void writeSettingsFile(const QString& path, double layer0, double layer1);
     void removeMaterialFiles();
+    // Quits and starts again on the same data folder.
+    void restart();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<CProfile> m_profile;
@@ -145,6 +151,81 @@ void setSupportDefaults(supportSettings* s)
     defaultProfileLoader().getSupportSettingsLimits(&min, &max, s);
 }
 
+// Every field a value of its own within its limits, as a file keeps it: a
+// third into a range, 1 for an option or an extruder, flags turned over.
+template <class R>
+void fillWithinLimits(R* record)
+{
+    settingsFields<R>::forEach(
+        [](const FieldInfo& info, auto& field) {
+            using T = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, bool>)
+                field = !field;
+            else if (info.hasLimits && info.min < info.max)
+                field = T(QStringLiteral("%1").arg(info.min + (info.max - info.min) / 3).toDouble());
+            else
+                field = T(1);
+        },
+        *record);
+}
+
+// The profile's records with the support record and the G-code lists.
+struct profileCopy
+{
+    baseSettings base[2];
+    advancedSettings advanced[2];
+    expertSettings expert[2];
+    supportSettings support;
+    QStringList start, end;
+
+    explicit profileCopy(CProfile* profile)
+    {
+        for (int e = 0; e < 2; ++e) {
+            base[e] = *profile->getBaseSettings(e);
+            advanced[e] = *profile->getAdvancedSettings(e);
+            expert[e] = *profile->getExpertSettings(e);
+        }
+        support = profile->m_SupportSettings;
+        start = profile->m_lStartGCode;
+        end = profile->m_lEndGCode;
+    }
+
+    // The records of extruder, support included, as the loaders take them.
+    profileLoaderStruct bundle(int extruder)
+    {
+        return {&base[extruder], &advanced[extruder], &expert[extruder], &support, &start, &end, extruder};
+    }
+
+    // Sets the field named name of extruder's records to from's value.
+    void takeField(const QByteArray& name, int extruder, profileCopy& from)
+    {
+        auto take = [&name](const FieldInfo& info, auto& field, const auto& value) {
+            if (name == info.name)
+                field = value;
+        };
+        settingsFields<baseSettings>::forEach(take, base[extruder], from.base[extruder]);
+        settingsFields<advancedSettings>::forEach(take, advanced[extruder], from.advanced[extruder]);
+        settingsFields<expertSettings>::forEach(take, expert[extruder], from.expert[extruder]);
+        settingsFields<supportSettings>::forEach(take, support, from.support);
+    }
+
+    // The first record of the profile that differs, empty when none does.
+    QString differenceFrom(CProfile* profile) const
+    {
+        for (int e = 0; e < 2; ++e) {
+            if (differs(base[e], *profile->getBaseSettings(e)))
+                return QStringLiteral("base %1").arg(e);
+            if (differs(advanced[e], *profile->getAdvancedSettings(e)))
+                return QStringLiteral("advanced %1").arg(e);
+            if (differs(expert[e], *profile->getExpertSettings(e)))
+                return QStringLiteral("expert %1").arg(e);
+        }
+        if (differs(support, profile->m_SupportSettings))
+            return QStringLiteral("support");
+        return start == profile->m_lStartGCode && end == profile->m_lEndGCode ? QString() : QStringLiteral("G-code");
+    }
+};
+
 } // namespace
 
 QString tst_watcher::profilePath(const QString& name) const
@@ -192,6 +273,15 @@ void tst_watcher::removeMaterialFiles()
     QVERIFY(materials.count() > 2);
     for (const QString& file : materials.entryList(QDir::Files))
         QVERIFY(materials.remove(file));
+}
+
+void tst_watcher::restart()
+{
+    m_watcher.reset();
+    m_profile = std::make_unique<CProfile>();
+    m_stack = std::make_unique<QUndoStack>();
+    m_watcher = std::make_unique<CProfileWatcher>(m_profile.get(), m_stack.get());
+    m_watcher->loadInitialSettings();
 }
 
 void tst_watcher::init()
@@ -987,6 +1077,123 @@ void tst_watcher::quitWritesOnlyThisCopysChanges()
     preferenceLoader().loadCurrentPreference(&written);
     QCOMPARE(written.MachineWidth, writtenWidth);
     QCOMPARE(written.MachineHeight, 250);
+}
+
+void tst_watcher::lastSettingsKeepEveryValueWithinLimits_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key"); // empty: the section is cut out
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("named"); // the value as the user is told it
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("extruder");
+    const int outside = settingsLimits::Fault::OutsideLimits, unreadable = settingsLimits::Fault::Unreadable;
+    const QByteArray base = "BASE_SETTINGS_DEF_0_0", expert = "EXPERT_SETTINGS_DEF_0_0";
+    QTest::newRow("raft margin 1e308") << expert << QByteArray("ExtraMargin") << QByteArray("1e308") << "1e+308"
+                                       << outside << 0;
+    QTest::newRow("skirt distance nan") << expert << QByteArray("StartDistance") << QByteArray("nan") << "nan"
+                                        << outside << 0;
+    QTest::newRow("brim lines -5") << expert << QByteArray("BrimLineAmount") << QByteArray("-5") << "-5" << outside
+                                   << 0;
+    QTest::newRow("line count past an int")
+        << expert << QByteArray("LineCount") << QByteArray("2147483648") << "2147483648" << unreadable << 0;
+    QTest::newRow("adhesion choice 300") << base << QByteArray("platformAdhesionType") << QByteArray("300") << "300"
+                                         << outside << 0;
+    QTest::newRow("flag nan") << base << QByteArray("AutoLevel") << QByteArray("nan") << "nan" << unreadable << 0;
+    QTest::newRow("rod diameter negative") << QByteArray("SUPPORT_SETTINGS_DEF_0") << QByteArray("RodDiameter")
+                                           << QByteArray("-1") << "-1" << outside << 0;
+    QTest::newRow("second extruder's travel speed inf")
+        << QByteArray("ADVANCED_SETTINGS_DEF_0_1") << QByteArray("TravelSpeed") << QByteArray("inf") << "inf" << outside
+        << 1;
+    QTest::newRow("second extruder's expert section cut")
+        << QByteArray("EXPERT_SETTINGS_DEF_0_1") << QByteArray() << QByteArray() << QString() << 0 << 0;
+}
+
+// The settings at the last quit with one value a file may not hold: every
+// other value is taken, that one keeps the preset's and is named, and the
+// file as it was stays beside; a file that does not read whole is taken as
+// nothing and said. What is taken survives the next quit and start.
+void tst_watcher::lastSettingsKeepEveryValueWithinLimits()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, named);
+    QFETCH(int, reason);
+    QFETCH(int, extruder);
+    m_watcher->loadInitialSettings();
+    QVERIFY(m_watcher->lastSettingsRepair().isNull());
+    profileCopy preset(m_profile.get());
+    for (int e = 0; e < 2; ++e) {
+        fillWithinLimits(m_profile->getBaseSettings(e));
+        fillWithinLimits(m_profile->getAdvancedSettings(e));
+        fillWithinLimits(m_profile->getExpertSettings(e));
+    }
+    fillWithinLimits(&m_profile->m_SupportSettings);
+    m_profile->m_lStartGCode = QStringList{"G28 ; mine", "G28 ; mine too"};
+    profileCopy saved(m_profile.get());
+    for (int e = 0; e < 2; ++e)
+        QVERIFY(settingsLimits::check(saved.bundle(e)).isNull());
+    QVERIFY(m_watcher->saveOnQuit().isEmpty());
+
+    const QString path = txtProfileLoader::lastSettingsPath();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    const QByteArray damaged =
+        key.isEmpty() ? withoutSection(written, section) : withValue(written, section, key, value);
+    QVERIFY(damaged != written);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(damaged);
+    file.close();
+
+    restart();
+    const SettingsFileRepair repair = m_watcher->lastSettingsRepair();
+    QCOMPARE(repair.unusable, key.isEmpty());
+    profileCopy expected = key.isEmpty() ? preset : saved;
+    if (!key.isEmpty()) {
+        QCOMPARE(repair.reset.size(), 1);
+        QCOMPARE(repair.reset.at(0).field, QString::fromLatin1(key));
+        QCOMPARE(repair.reset.at(0).value, named);
+        QCOMPARE(int(repair.reset.at(0).reason), reason);
+        QCOMPARE(repair.reset.at(0).extruder, extruder);
+        expected.takeField(key, extruder, preset);
+    }
+    QCOMPARE(expected.differenceFrom(m_profile.get()), QString());
+    QCOMPARE(repair.keptCopy, path + QStringLiteral(".bad"));
+    QFile kept(repair.keptCopy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+
+    QVERIFY(m_watcher->saveOnQuit().isEmpty());
+    restart();
+    QVERIFY(m_watcher->lastSettingsRepair().isNull());
+    QCOMPARE(expected.differenceFrom(m_profile.get()), QString());
+}
+
+// What the program writes at quit with any preset and material is taken
+// whole at the next start.
+void tst_watcher::lastSettingsOfEveryPresetAndMaterialAreTaken()
+{
+    m_watcher->loadInitialSettings(); // writes the profile and material files
+    QStringList materials;
+    profileLoader().getMaterialList(&materials, true);
+    QVERIFY(materials.size() > 2);
+    for (int preset = 0; preset < 3; ++preset) {
+        for (const QString& material : qAsConst(materials)) {
+            CGlobalSettings::lastProfileFileName = QStringLiteral("@$@$%_%1").arg(preset);
+            CGlobalSettings::LastMaterials = QStringList{material, material, material, material};
+            QFile::remove(txtProfileLoader::lastSettingsPath());
+            restart();
+            const profileCopy loaded(m_profile.get());
+            QVERIFY(m_watcher->saveOnQuit().isEmpty());
+            restart();
+            const QString where = QStringLiteral("preset %1, %2").arg(preset).arg(material);
+            QVERIFY2(m_watcher->lastSettingsRepair().isNull(), qPrintable(where));
+            QVERIFY2(loaded.differenceFrom(m_profile.get()).isEmpty(), qPrintable(where));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_watcher)
