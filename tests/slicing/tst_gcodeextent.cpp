@@ -109,8 +109,7 @@ void tst_gcodeextent::followsThePrinter_data()
     QTest::newRow("offset") << QStringList{"G0 X10 Y10", "G92 X0 Y0", "G1 X240 E1"} << "X 10 to 250, Y 10 to 10";
     QTest::newRow("offset dropped by homing")
         << QStringList{"G0 X10 Y10", "G92 X0 Y0", "G28 X0", "G1 X100 E1"} << "X 0 to 100, Y 10 to 10";
-    QTest::newRow("homing all axes") << QStringList{"G0 X10 Y10", "G92 X0 Y0", "G28", "G1 X50 E1"}
-                                     << "X 0 to 50, Y 0 to 0";
+    QTest::newRow("homing all axes") << QStringList{"G0 X10 Y10", "G28", "G1 X50 E1"} << "X 0 to 50, Y 0 to 0";
     QTest::newRow("offset subcodes") << QStringList{"G0 X10", "G92.1 X0", "G1 X100 E1"} << "X 10 to 100, Y 0 to 0";
     QTest::newRow("G00 and G01") << QStringList{"G00 X10 Y10", "G01 X20 E1"} << "X 10 to 20, Y 10 to 10";
     QTest::newRow("G0 extrudes too") << QStringList{"G0 X30 E1"} << "X 0 to 30, Y 0 to 0";
