@@ -17,6 +17,14 @@ const char* lineEndAt(const char* p, const char* end)
     return newline ? static_cast<const char*>(newline) : end;
 }
 
+// One test for several values: a product with 0 is 0 for a finite value,
+// and NaN for any other.
+template <typename... Floats>
+bool allFinite(Floats... values)
+{
+    return ((values * 0) + ...) == 0;
+}
+
 } // namespace
 
 void WholeLines::add(const char* begin, const char* end)
@@ -68,6 +76,7 @@ bool GCodeExtent::addPlainMove(const char* p, const char* end, const char** line
     if (end - p < 3 || p[0] != 'G' || (p[1] != '0' && p[1] != '1') || p[2] != ' ')
         return false;
     float to[3] = {m_pos[0], m_pos[1], m_pos[2]};
+    const float* origin = this->origin();
     float e = 0;
     bool hasE = false;
     for (p += 3; p < end && *p != '\n' && *p != ';';) {
@@ -82,9 +91,9 @@ bool GCodeExtent::addPlainMove(const char* p, const char* end, const char** line
         if (p < end && *p != ' ' && *p != '\n' && *p != ';')
             return false; // a number the long way, a word right after it, other blanks
         switch (letter) {
-        case 'X': to[0] = target(0, value); break;
-        case 'Y': to[1] = target(1, value); break;
-        case 'Z': to[2] = target(2, value); break;
+        case 'X': to[0] = origin[0] + value; break;
+        case 'Y': to[1] = origin[1] + value; break;
+        case 'Z': to[2] = origin[2] + value; break;
         case 'E':
             e = value;
             hasE = true;
@@ -149,7 +158,7 @@ void GCodeExtent::addCommand(GCodeCommand* command)
     }
     float to[3];
     for (int axis = 0; axis < 3; ++axis)
-        to[axis] = command->hasValue(kAxes[axis]) ? target(axis, command->value(kAxes[axis])) : m_pos[axis];
+        to[axis] = command->hasValue(kAxes[axis]) ? origin()[axis] + command->value(kAxes[axis]) : m_pos[axis];
     if (number >= 2)
         addArc(command, to);
     else
@@ -168,8 +177,12 @@ void GCodeExtent::addArc(GCodeCommand* command, const float to[3])
     const bool extrudes = command->hasValue('E') && extrude(command->value('E'));
     if (extrudes) {
         const GCodeArc::Points points = arc.bounds();
-        for (int i = 0; i < points.count; ++i)
-            widen(points.xy[i][0], points.xy[i][1], to[2]);
+        for (int i = 0; i < points.count; ++i) {
+            if (allFinite(points.xy[i][0], points.xy[i][1], to[2]))
+                widen(points.xy[i][0], points.xy[i][1], to[2]);
+            else
+                m_bUnknownPoint = true;
+        }
     }
     moveTo(to, extrudes);
 }
@@ -234,9 +247,11 @@ void GCodeExtent::absorb(const GCodeExtent& later)
 
 void GCodeExtent::moveTo(const float to[3], bool extrudes)
 {
-    if (extrudes) {
+    if (extrudes && allFinite(m_pos[0], m_pos[1], to[0], to[1], to[2])) {
         widen(m_pos[0], m_pos[1], to[2]);
         widen(to[0], to[1], to[2]);
+    } else if (extrudes) {
+        m_bUnknownPoint = true;
     }
     std::copy(to, to + 3, m_pos);
 }
@@ -303,10 +318,6 @@ std::optional<GCodeExtent> GCodeExtent::fromBytes(const QByteArray& bytes)
 
 void GCodeExtent::widen(float x, float y, float z)
 {
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
-        m_bUnknownPoint = true;
-        return;
-    }
     const float p[3] = {x, y, z};
     for (int i = 0; i < 3; ++i) {
         m_min[i] = m_bEmpty ? p[i] : std::min(m_min[i], p[i]);

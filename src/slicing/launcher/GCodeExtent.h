@@ -76,12 +76,13 @@ private:
     // lineEnd receives its end.
     bool addPlainMove(const char* line, const char* end, const char** lineEnd);
     void addCommand(GCodeCommand* command);
-    // Where a move's word for the axis takes it.
-    float target(int axis, float value) const { return m_bRelative ? m_pos[axis] + value : value + m_offset[axis]; }
+    // What a move's words for the axes count from: the position or the offsets.
+    const float* origin() const { return m_bRelative ? m_pos : m_offset; }
     // Takes the E word of a move; whether the move extrudes, or may.
     bool extrude(float value);
     void addArc(GCodeCommand* command, const float to[3]);
     void moveTo(const float to[3], bool extrudes);
+    // By a point whose coordinates are finite.
     void widen(float x, float y, float z);
     // Each float member with its count, in a fixed order.
     template <typename Extent, typename Visit>
