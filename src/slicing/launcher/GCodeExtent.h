@@ -89,7 +89,7 @@ private:
     static void visitFloats(Extent& extent, Visit visit);
 
     // The state: the position on the plate, the extrusion as the G-code
-    // counts it, and what the G-code's positions add to the plate's (G92).
+    // counts it, and where the G-code's zero lies on the plate (G92).
     float m_pos[3] = {0, 0, 0};
     float m_fE = 0;
     float m_offset[3] = {0, 0, 0};
