@@ -2,16 +2,17 @@
 
 // The path of a G2 (clockwise) or G3 arc in the XY plane as the printer
 // moves it: from its start around the centre, at the start's distance from
-// it, to the end's angle, and from there straight to its end. Start and end
-// at one point make a full circle.
+// it, to the end's angle, and from there straight to its end.
 class GCodeArc
 {
 public:
-    // The centre at the start plus (i, j).
+    // The centre at the start plus (i, j); start and end at one point make a
+    // full circle.
     static GCodeArc aroundCentre(const float start[2], const float end[2], float i, float j, bool clockwise);
     // The centre at the radius's distance from both ends, on the side that
     // makes the shorter arc, or the longer one for a negative radius; midway
-    // between them when the radius is too short to reach.
+    // between them when the radius is too short to reach. None for a radius
+    // of 0 or ends at one point.
     static GCodeArc withRadius(const float start[2], const float end[2], float radius, bool clockwise);
 
     // False when the printer refuses the arc and moves nowhere: its centre
