@@ -1,7 +1,9 @@
-// The engine's G-code as the G-code writers scan it for the printed extent
-// of the head bounds, and the input as the extent's record kept beside it.
+// The engine's G-code with the user's start and end G-code, as the G-code
+// writers scan it for the printed extent of the head bounds and the launcher
+// for the plate check, and the input as the extent's record kept beside it.
 #include "fuzzInput.h"
 
+#include "slicing/launcher/GCodeCheck.h"
 #include "slicing/launcher/GCodeExtent.h"
 #include "slicing/launcher/GCodeExtentRecord.h"
 
@@ -16,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const GCodeExtent extent = GCodeExtent::ofFile(path);
     for (const char* line : {";MINX:0", ";MAXZ:0", ";MINQ:1"})
         extent.boundLine(QString::fromLatin1(line));
+    offPlateCause(extent, GCodePlate{0, 0, 225, 203});
 
     // Lines read in place leave the extent as reading each on its own does.
     const char* text = reinterpret_cast<const char*>(data);

@@ -331,7 +331,7 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
     }
     if (exitCode == LauncherReport::kIncompleteGCode || exitCode == LauncherReport::kOffPlateGCode) {
         // A G-code whole but empty is the models' doing, not the G-code's.
-        const QString cause = launcherReason(LauncherReport::kIncompleteGCodeLine, tr("the G-code is incomplete"));
+        const QString cause = launcherReason(LauncherReport::kGCodeCheckLine, tr("the G-code is incomplete"));
         const bool empty =
             cause
             == QLatin1String(LauncherReport::kIncompleteGCodeText) + QLatin1String(LauncherReport::kNoLayersCause);

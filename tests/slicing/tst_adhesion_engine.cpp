@@ -1,6 +1,7 @@
 // The platform adhesion near the plate's edges, sliced by the real engine
 // through the launcher: what the plate check lets through prints on the
-// plate, and a G-code that would print past its edge is refused.
+// plate, and a G-code that would print past its edge is refused, its start
+// and end G-code read as the printer moves.
 #include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
@@ -39,6 +40,8 @@ private slots:
     void atTheEdge_data();
     void atTheEdge();
     void tooWideWithItsAdhesion();
+    void startAndEndGCode_data();
+    void startAndEndGCode();
 
 private:
     // Slices the plate; the last status text.
@@ -161,6 +164,68 @@ void tst_adhesion_engine::tooWideWithItsAdhesion()
     QCOMPARE(slice(&ok), "Slicing failed: slab.stl (222.0 x 20.0 mm) with its platform adhesion, 3.22 mm around it, "
                          "does not fit the plate (225.0 x 203.0 mm)");
     QVERIFY(!ok);
+}
+
+// Lines a user adds to the start and end G-code in their editor, in the
+// forms the printer reads, each printing on the plate and past its edge; the
+// refusal's cause, or nothing when the slice passes. The default start code
+// leaves the head homed (at the plate's origin) with nothing extruded.
+void tst_adhesion_engine::startAndEndGCode_data()
+{
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QStringList>("end");
+    QTest::addColumn<QString>("refused");
+    const QString past = QStringLiteral("the print leaves the plate: %1 mm past its edge");
+    const auto form = [&](const char* name, const QStringList& onStart, const QStringList& offStart,
+                          const QStringList& onEnd, const QStringList& offEnd, const QString& cause) {
+        QTest::addRow("%s, on the plate", name) << onStart << onEnd << QString();
+        QTest::addRow("%s, past its edge", name) << offStart << offEnd << cause;
+    };
+    const auto startForm = [&](const char* name, const QStringList& on, const QStringList& off, const QString& cause) {
+        form(name, on, off, {}, {}, cause);
+    };
+    startForm("relative moves", {"G91", "G1 X100 E1", "G90"}, {"G91", "G1 X200 E1", "G1 X50 E1", "G90"},
+              past.arg("25.00"));
+    startForm("offset", {"G1 X10", "G92 X0", "G1 X200 E1", "G28 X0"}, {"G1 X10", "G92 X0", "G1 X240 E1", "G28 X0"},
+              past.arg("25.00"));
+    startForm("arc", {"G2 X20 Y0 I10 J0 E1"}, {"G2 X250 Y100 I10 J0 E1"}, past.arg("25.00"));
+    startForm("arc bulging out", {"G0 X195 Y100", "G3 X195 Y140 I0 J20 E1"}, {"G0 X215 Y100", "G3 X215 Y140 I0 J20 E1"},
+              past.arg("10.00"));
+    startForm("G01", {"G01 X200 E1"}, {"G01 X250 E1"}, past.arg("25.00"));
+    startForm("line number and checksum", {"N10 G1 X200 E1*23"}, {"N10 G1 X250 E1*23"}, past.arg("25.00"));
+    startForm("lower case", {"g1 x200 e1"}, {"g1 x250 e1"}, past.arg("25.00"));
+    startForm("words without spaces", {"G1X200E1"}, {"G1X250E1"}, past.arg("25.00"));
+    startForm("tabs", {"G1\tX200\tE1"}, {"G1\tX250\tE1"}, past.arg("25.00"));
+    startForm("comment", {"G1 X200 E1 ; G1 X250 E2"}, {"G1 X250 E1 ; G1 X200 E2"}, past.arg("25.00"));
+    startForm("exponent, an E word", {"G1 X3.5e38 E1"}, {"G1 X250e1 E1"}, past.arg("25.00"));
+    startForm("number beyond the float range", {"G1 X200.00000000000000000000000000000000000000001 E1"},
+              {"G1 X1000000000000000000000000000000000000000 E1"},
+              "the print leaves the plate: a printing move goes to a position that is not a number");
+    form("relative wipe in the end code", {}, {}, {"G90", "G0 X10 Y10", "M83", "G91", "G1 X-5 Y-5 E0.5", "G90", "M82"},
+         {"G90", "G0 X10 Y10", "M83", "G91", "G1 X-15 Y-5 E0.5", "G90", "M82"}, past.arg("5.00"));
+}
+
+// A small cube in the plate's middle, sliced with the lines added to the
+// profile's start and end G-code as the editor stores them.
+void tst_adhesion_engine::startAndEndGCode()
+{
+    QFETCH(QStringList, start);
+    QFETCH(QStringList, end);
+    QFETCH(QString, refused);
+    const QString line = QStringLiteral("\n");
+    if (!start.isEmpty())
+        m_profile->m_lStartGCode[0] += line + start.join(line);
+    if (!end.isEmpty())
+        m_profile->m_lEndGCode[0] = end.join(line) + line + m_profile->m_lEndGCode[0];
+    m_scene->addObject(makeBoxObject(glm::vec3(0), glm::vec3(5, 5, 1), "/models/cube.stl"), true);
+    bool ok = false;
+    const QString status = slice(&ok);
+    if (refused.isEmpty()) {
+        QVERIFY2(ok, qPrintable(status));
+    } else {
+        QVERIFY2(!ok, qPrintable(status));
+        QVERIFY2(status.startsWith("Slicing failed: " + refused), qPrintable(status));
+    }
 }
 
 QTEST_MAIN(tst_adhesion_engine)

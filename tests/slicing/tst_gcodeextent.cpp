@@ -3,6 +3,7 @@
 #include "profiles/profileLoader.h"
 #include "slicing/launcher/FileStamp.h"
 #include "slicing/launcher/GCodeCheck.h"
+#include "slicing/launcher/GCodeCommand.h"
 #include "slicing/launcher/GCodeExtent.h"
 #include "slicing/launcher/GCodeExtentFollower.h"
 #include "slicing/launcher/GCodeExtentRecord.h"
@@ -15,6 +16,10 @@ class tst_gcodeextent : public QObject
 {
     Q_OBJECT
 private slots:
+    void followsThePrinter_data();
+    void followsThePrinter();
+    void offPlate_data();
+    void offPlate();
     void linesAsOneByOne_data();
     void linesAsOneByOne();
     void blocksCutAnywhere_data();
@@ -53,6 +58,24 @@ QByteArray printed(float shift)
     return lines(text);
 }
 
+// The printed bounds in X and Y as words, "nothing" when nothing is printed,
+// or "not a number".
+QString printedBounds(const QStringList& gcode)
+{
+    const QByteArray text = lines(gcode);
+    GCodeExtent extent;
+    extent.addLines(text.constData(), text.constData() + text.size());
+    if (extent.printsAtUnknownPoint())
+        return QStringLiteral("not a number");
+    if (extent.isEmpty())
+        return QStringLiteral("nothing");
+    return QStringLiteral("X %1 to %2, Y %3 to %4")
+        .arg(extent.lowest(0))
+        .arg(extent.highest(0))
+        .arg(extent.lowest(1))
+        .arg(extent.highest(1));
+}
+
 // Until the file's stamp is settled: a later change of the file then
 // changes its stamp.
 void waitUntilSettled(const QString& path)
@@ -70,6 +93,132 @@ QByteArray saved(const QString& gcode, const QString& out)
 }
 
 } // namespace
+
+void tst_gcodeextent::followsThePrinter_data()
+{
+    // The positions as the printer follows them, from the origin with
+    // nothing extruded.
+    QTest::addColumn<QStringList>("gcode");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("absolute") << QStringList{"G1 X10 Y20 E1"} << "X 0 to 10, Y 0 to 20";
+    QTest::newRow("relative moves") << QStringList{"G0 X10 Y10", "G91", "G1 X200 E1", "G1 Y5 E1"}
+                                    << "X 10 to 210, Y 10 to 15";
+    QTest::newRow("absolute again") << QStringList{"G91", "G0 X5 Y5", "G90", "G1 X20 Y20 E1"} << "X 5 to 20, Y 5 to 20";
+    QTest::newRow("relative wipe at the end")
+        << QStringList{"G1 X8 Y8 E1", "M83", "G91", "G1 X-5 Y-5 E0.5"} << "X 0 to 8, Y 0 to 8";
+    QTest::newRow("offset") << QStringList{"G0 X10 Y10", "G92 X0 Y0", "G1 X240 E1"} << "X 10 to 250, Y 10 to 10";
+    QTest::newRow("offset dropped by homing")
+        << QStringList{"G0 X10 Y10", "G92 X0 Y0", "G28 X0", "G1 X100 E1"} << "X 0 to 100, Y 10 to 10";
+    QTest::newRow("homing all axes") << QStringList{"G0 X10 Y10", "G28", "G1 X50 E1"} << "X 0 to 50, Y 0 to 0";
+    QTest::newRow("offset subcodes") << QStringList{"G0 X10", "G92.1 X0", "G1 X100 E1"} << "X 10 to 100, Y 0 to 0";
+    QTest::newRow("G00 and G01") << QStringList{"G00 X10 Y10", "G01 X20 E1"} << "X 10 to 20, Y 10 to 10";
+    QTest::newRow("G0 extrudes too") << QStringList{"G0 X30 E1"} << "X 0 to 30, Y 0 to 0";
+    QTest::newRow("clockwise arc") << QStringList{"G0 X100 Y100", "G2 X120 Y100 I10 J0 E1"}
+                                   << "X 100 to 120, Y 100 to 110";
+    QTest::newRow("counter-clockwise arc")
+        << QStringList{"G0 X100 Y100", "G3 X120 Y100 I10 J0 E1"} << "X 100 to 120, Y 90 to 100";
+    QTest::newRow("arc around most of its circle")
+        << QStringList{"G0 X100 Y100", "G2 X110 Y110 I0 J10 E1"} << "X 90 to 110, Y 100 to 120";
+    QTest::newRow("full circle") << QStringList{"G0 X100 Y100", "G2 X100 Y100 I10 E1"} << "X 100 to 120, Y 90 to 110";
+    QTest::newRow("arc ending off its circle") << QStringList{"G2 X250 Y100 I10 J0 E1"} << "X 0 to 250, Y 0 to 100";
+    QTest::newRow("arc by radius") << QStringList{"G0 X100 Y100", "G2 X110 Y110 R10 E1"}
+                                   << "X 100 to 110, Y 100 to 110";
+    QTest::newRow("longer arc by negative radius")
+        << QStringList{"G0 X100 Y100", "G2 X110 Y110 R-10 E1"} << "X 90 to 110, Y 100 to 120";
+    QTest::newRow("relative arc") << QStringList{"G0 X100 Y100", "G91", "G2 X20 Y0 I10 J0 E1"}
+                                  << "X 100 to 120, Y 100 to 110";
+    QTest::newRow("arc without a centre moves nowhere")
+        << QStringList{"G0 X100 Y100", "G2 X150 Y100 E1", "G1 Y101 E1"} << "X 100 to 100, Y 100 to 101";
+    QTest::newRow("line number and checksum")
+        << QStringList{"N10 G1 X20 Y20 E1*23", "N11 G1 X30 E2 *99"} << "X 0 to 30, Y 0 to 20";
+    QTest::newRow("comments") << QStringList{"G1 X20 E1 ; G1 X300 E2", "; G1 X300 E3", "G1 X25 E2;X300"}
+                              << "X 0 to 25, Y 0 to 0";
+    QTest::newRow("lower case") << QStringList{"g1 x20 y30 e1", "m83", "g1 x25 e1"} << "X 0 to 25, Y 0 to 30";
+    QTest::newRow("words without spaces") << QStringList{"G1X300", "G1X20E1"} << "X 20 to 300, Y 0 to 0";
+    QTest::newRow("tabs and carriage returns")
+        << QStringList{"G1\tX20\tY30\tE1\r", "\tG1 X40 E2"} << "X 0 to 40, Y 0 to 30";
+    QTest::newRow("blanks inside words") << QStringList{"G 1 X 20 E 1"} << "X 0 to 20, Y 0 to 0";
+    QTest::newRow("an E after a number is a word") << QStringList{"G1 X3.5e38 E1"} << "X 0 to 3.5, Y 0 to 0";
+    QTest::newRow("last word stands") << QStringList{"G1 X300 X20 E1", "G1 X25 E5 E0"} << "X 0 to 20, Y 0 to 0";
+    QTest::newRow("number beyond the float range")
+        << QStringList{"G1 X1000000000000000000000000000000000000000 E1"} << "not a number";
+    QTest::newRow("number not written as one") << QStringList{"G1 X1.2.3 E1"} << "not a number";
+    QTest::newRow("arc centre not a number") << QStringList{"G0 X100 Y100", "G2 X120 I1.2.3 E1"} << "not a number";
+    QTest::newRow("from a position not a number") << QStringList{"G0 X-", "G1 Y20 E1"} << "not a number";
+    QTest::newRow("travel past a position not a number")
+        << QStringList{"G0 X-", "G0 X10", "G1 X20 E1"} << "X 10 to 20, Y 0 to 0";
+    QTest::newRow("relative sums beyond the float range")
+        << QStringList{"G91", "G0 X300000000000000000000000000000000000000",
+                       "G0 X300000000000000000000000000000000000000", "G1 Y1 E1"}
+        << "not a number";
+    QTest::newRow("extrusion not a number may print") << QStringList{"G1 X30 E1.2.3"} << "X 0 to 30, Y 0 to 0";
+    QTest::newRow("numbers below the float range and the double range")
+        << QStringList{"G1 X0.000000000000000000000000000000000000000000000001 Y+.5 E1",
+                       "G1 X-0." + QString(400, '0') + "1 Y1. E2"}
+        << "X 0 to 0, Y 0 to 1";
+    QTest::newRow("word without a number") << QStringList{"G0 X50", "G1 X Y10 E1"} << "X 50 to 50, Y 0 to 10";
+    QTest::newRow("relative extrusion") << QStringList{"M83", "G0 X10", "G1 X20 E-1", "G1 X30 E0.5"}
+                                        << "X 20 to 30, Y 0 to 0";
+    QTest::newRow("relative moves extrude relatively")
+        << QStringList{"G92 E10", "G91", "G1 X50 E1"} << "X 0 to 50, Y 0 to 0";
+    QTest::newRow("absolute moves extrude absolutely")
+        << QStringList{"M83", "G90", "G92 E10", "G1 X50 E1"} << "nothing";
+    QTest::newRow("relative extrusion counts on")
+        << QStringList{"M83", "G1 X10 E5", "M82", "G1 X50 E3"} << "X 0 to 10, Y 0 to 0";
+    QTest::newRow("other commands") << QStringList{"M117 G1 X300 E1", "T1", "G4 X300 E1", "X300 E1", "G1 X10 E1"}
+                                    << "X 0 to 10, Y 0 to 0";
+}
+
+void tst_gcodeextent::followsThePrinter()
+{
+    QFETCH(QStringList, gcode);
+    QFETCH(QString, printed);
+    QCOMPARE(printedBounds(gcode), printed);
+}
+
+void tst_gcodeextent::offPlate_data()
+{
+    // The 225 x 203 mm plate, and a print reaching each of its edges.
+    QTest::addColumn<QStringList>("gcode");
+    QTest::addColumn<bool>("plateKnown");
+    QTest::addColumn<QString>("cause");
+    const QString plate = QStringLiteral("; the plate reaches from X 0.00 to 225.00, Y 0.00 to 203.00 mm)");
+    const QString past = QStringLiteral("the print leaves the plate: %1 mm past its edge (it prints from X %2 to %3, "
+                                        "Y %4 to %5 mm")
+                         + plate;
+    QTest::newRow("on its edges") << QStringList{"G0 X0 Y0", "G1 X225 Y203 E1"} << true << "";
+    QTest::newRow("within a thousandth") << QStringList{"G0 X-0.0009 Y1", "G1 X225.0009 Y203.0009 E1"} << true << "";
+    QTest::newRow("past the left edge") << QStringList{"G0 X-0.26 Y1", "G1 X1 Y2 E1"} << true
+                                        << past.arg("0.26", "-0.26", "1.00", "1.00", "2.00");
+    QTest::newRow("past the right edge") << QStringList{"G0 X1 Y1", "G1 X225.26 Y2 E1"} << true
+                                         << past.arg("0.26", "1.00", "225.26", "1.00", "2.00");
+    QTest::newRow("past the front edge") << QStringList{"G0 X1 Y-0.26", "G1 X2 Y1 E1"} << true
+                                         << past.arg("0.26", "1.00", "2.00", "-0.26", "1.00");
+    QTest::newRow("past the back edge") << QStringList{"G0 X1 Y1", "G1 X2 Y203.26 E1"} << true
+                                        << past.arg("0.26", "1.00", "2.00", "1.00", "203.26");
+    QTest::newRow("the farthest edge counts") << QStringList{"G0 X-3 Y-1", "G1 X226 Y205 E1"} << true
+                                              << past.arg("3.00", "-3.00", "226.00", "-1.00", "205.00");
+    QTest::newRow("travel past the edges") << QStringList{"G0 X-50 Y300", "G0 X10 Y10", "G1 X20 E1"} << true << "";
+    QTest::newRow("not a number") << QStringList{"G1 X10 E1", "G1 X1.2.3 E2"} << true
+                                  << "the print leaves the plate: a printing move goes to a position that is not a "
+                                     "number";
+    QTest::newRow("nothing printed but where not a number")
+        << QStringList{"G0 X-", "G1 E1"} << true
+        << "the print leaves the plate: a printing move goes to a position that is not a number";
+    QTest::newRow("plate not known") << QStringList{"G1 X300 E1", "G1 X- E2"} << false << "";
+}
+
+void tst_gcodeextent::offPlate()
+{
+    QFETCH(QStringList, gcode);
+    QFETCH(bool, plateKnown);
+    QFETCH(QString, cause);
+    const QByteArray text = lines(gcode);
+    GCodeExtent extent;
+    extent.addLines(text.constData(), text.constData() + text.size());
+    const GCodePlate plate = plateKnown ? GCodePlate{0, 0, 225, 203} : GCodePlate();
+    QCOMPARE(QString::fromLatin1(offPlateCause(extent, plate)), cause);
+}
 
 void tst_gcodeextent::linesAsOneByOne_data()
 {
@@ -94,6 +243,29 @@ void tst_gcodeextent::linesAsOneByOne_data()
                                                 "G92 E0", "G1 X4 Y4 E0.1", "G1 X5 Y5 E0.05", "G10 X99 Y99 E9", "G11",
                                                 "G1 X6 Y6 E1", "G92 E0 X0", "G1 X-3 Y-3 E0.5", "G0 X50 Y50", "M83 ",
                                                 "G1 X51 Y51 E1"});
+    QTest::newRow("printer's forms") << lines({"G91",
+                                               "G1 X5 Y5 Z0.2 E1",
+                                               "G0 X-3 Y2",
+                                               "G90",
+                                               "G92 X10 Y-4 E0",
+                                               "G1 X20 Y20 E1",
+                                               "G0 X1",
+                                               "G28 X",
+                                               "G1 X30 E2",
+                                               "G2 X40 Y30 I5 J5 E3",
+                                               "G3 X30 Y20 R-10 E4",
+                                               "M83",
+                                               "G1 X1 E1",
+                                               "G91",
+                                               "G1 X2 E1",
+                                               "M82",
+                                               "G90",
+                                               "N5 g1 x7 y7 e9*3",
+                                               "G1X9Y9E10",
+                                               "G1 X1.2.3 E11",
+                                               "G1 X5 E12",
+                                               "G1 Y4 E12.5 ; G91",
+                                               "G01 X6 E13"});
     QTest::newRow("extrusions that round alike")
         << lines({"G1 X1 Y1 Z1 E1234.56789", "G1 X2 Y2 E1234.5679", "G1 X-3 Y-3 E1234.56791", "G1 X4 Y4 E1234.568"});
     QTest::newRow("comments and empty lines")
@@ -159,7 +331,18 @@ void tst_gcodeextent::chunksAsOnePass_data()
             << QStringLiteral("G1 X%1 Y1 E%2").arg(i).arg(2 * i + 1)
             << QStringLiteral("G1 X2 Y2 Znan E%1").arg(2 * i + 2);
     }
+    // Chunks that start in relative moves or with an offset.
+    QStringList relativeMoves = {"G0 X1 Y1 Z0.2", "G91"};
+    QStringList offsets = {"G0 X7 Y3 Z0.3", "G92 X0 Y0"};
+    for (int i = 0; i < 60; ++i) {
+        relativeMoves << QStringLiteral("G1 X%1 Y%2 E0.5").arg(i % 3 - 1).arg(i % 5 - 2);
+        offsets << QStringLiteral("G1 X%1 Y%2 E%3").arg(i % 11).arg(i % 7).arg(i + 1);
+        if (i % 20 == 10)
+            offsets << QStringLiteral("G92 X%1").arg(i);
+    }
     QTest::newRow("relative extrusion") << lines(relative);
+    QTest::newRow("relative moves") << lines(relativeMoves);
+    QTest::newRow("offsets") << lines(offsets);
     QTest::newRow("NaN in chunks") << lines(nan);
     QTest::newRow("layers of moves") << lines(moves);
 }
@@ -195,7 +378,8 @@ void tst_gcodeextent::chunksAsOnePass()
 void tst_gcodeextent::plainNumbersAsTheFullConversion()
 {
     // A plain decimal must become the float that the full conversion makes
-    // of it; with an exponent behind it, the word takes the full conversion.
+    // of it; with leading zeros beyond the plain digits, the word takes the
+    // full conversion.
     // Halfway between two floats, or so near it that a product with 1e-13
     // would round to the other float.
     QList<QByteArray> numbers = {"16777217",
@@ -225,7 +409,9 @@ void tst_gcodeextent::plainNumbersAsTheFullConversion()
     }
     for (const QByteArray& number : qAsConst(numbers)) {
         const QByteArray plain = "G0 X" + number + "\n";
-        const QByteArray full = "G0 X" + number + "e0\n";
+        QByteArray full = number;
+        full.insert(number.startsWith('-') ? 1 : 0, QByteArray(GCodeNumber::kMostPlainDigits + 1, '0'));
+        full = "G0 X" + full + "\n";
         GCodeExtent fromPlain;
         fromPlain.addLines(plain.constData(), plain.constData() + plain.size());
         GCodeExtent fromFull;

@@ -162,7 +162,11 @@ QByteArray incompleteCause(const WrittenGCode& gcode, const GCodeExpectation& ex
 
 QByteArray offPlateCause(const GCodeExtent& printed, const GCodePlate& plate)
 {
-    if (printed.isEmpty() || !plate.isKnown())
+    if (!plate.isKnown())
+        return QByteArray();
+    if (printed.printsAtUnknownPoint())
+        return QByteArray(LauncherReport::kOffPlateText) + LauncherReport::kUnknownPointCause;
+    if (printed.isEmpty())
         return QByteArray();
     const double lo[2] = {plate.minX, plate.minY}, hi[2] = {plate.maxX, plate.maxY};
     double past = 0;

@@ -39,8 +39,9 @@ struct GCodeExpectation
 // Why the G-code is not whole, in words for the engine log; empty when it is.
 QByteArray incompleteCause(const WrittenGCode& gcode, const GCodeExpectation& expected);
 
-// How far the printing moves leave the plate, in words for the engine log;
-// empty when they stay on it.
+// How far the printing moves leave the plate, or that one goes where a
+// position is not a number, in words for the engine log; empty when they
+// stay on it.
 QByteArray offPlateCause(const GCodeExtent& printed, const GCodePlate& plate);
 
 // The line the engine closes every G-code with.

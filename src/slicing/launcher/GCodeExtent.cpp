@@ -1,5 +1,8 @@
 #include "slicing/launcher/GCodeExtent.h"
 
+#include "slicing/launcher/GCodeArc.h"
+#include "slicing/launcher/GCodeCommand.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -8,75 +11,18 @@
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool equals(const char* begin, const char* end, const char* text)
-{
-    const size_t n = std::strlen(text);
-    return size_t(end - begin) == n && std::memcmp(begin, text, n) == 0;
-}
-
-// A decimal of at most kMostDigits digits as its integer and the digits
-// after the point: rounded as the full conversion rounds.
-constexpr int kMostDigits = 15; // their integer is exact in a double
-
-float fromDecimal(qint64 mantissa, int fraction, bool negative)
-{
-    static const double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    // Exact integers divided once.
-    const double d = double(mantissa) / kTens[qMax(fraction, 0)];
-    return float(negative ? -d : d);
-}
-
-bool isDigit(char c)
-{
-    return unsigned(c - '0') < 10;
-}
-
-// A plain decimal, [-]digits[.digits], from p up to the first byte that is
-// not part of it, whose position is returned; null when it has no digit, too
-// many, or a point without digits after it (the conversion of the whole word
-// may still read it).
-inline const char* readDecimal(const char* p, const char* end, float* value)
-{
-    const bool negative = p < end && *p == '-';
-    p += negative;
-    qint64 mantissa = 0;
-    int digits = 0;
-    for (; p < end && isDigit(*p) && digits <= kMostDigits; ++p, ++digits)
-        mantissa = mantissa * 10 + (*p - '0');
-    int fraction = -1;
-    if (p < end && *p == '.' && digits > 0) {
-        const int whole = digits;
-        for (++p; p < end && isDigit(*p) && digits <= kMostDigits; ++p, ++digits)
-            mantissa = mantissa * 10 + (*p - '0');
-        fraction = digits - whole;
-    }
-    if (digits == 0 || digits > kMostDigits || fraction == 0)
-        return nullptr;
-    *value = fromDecimal(mantissa, fraction, negative);
-    return p;
-}
-
-// The number after a word's letter as QString::toFloat reads it; plain
-// decimals, nearly every number of a G-code, without a string.
-bool readNumber(const char* begin, const char* end, float* value)
-{
-    if (readDecimal(begin, end, value) == end)
-        return true;
-    bool ok = false;
-    *value = QString::fromUtf8(begin, int(end - begin)).toFloat(&ok);
-    return ok;
-}
-
 const char* lineEndAt(const char* p, const char* end)
 {
     const void* newline = std::memchr(p, '\n', size_t(end - p));
     return newline ? static_cast<const char*>(newline) : end;
+}
+
+// One test for several values: a product with 0 is 0 for a finite value,
+// and NaN for any other.
+template <typename... Floats>
+bool allFinite(Floats... values)
+{
+    return ((values * 0) + ...) == 0;
 }
 
 } // namespace
@@ -129,9 +75,10 @@ bool GCodeExtent::addPlainMove(const char* p, const char* end, const char** line
 {
     if (end - p < 3 || p[0] != 'G' || (p[1] != '0' && p[1] != '1') || p[2] != ' ')
         return false;
-    float x = m_pos[0], y = m_pos[1], z = m_pos[2];
-    float e = m_fE;
-    bool extrudes = false;
+    float to[3] = {m_pos[0], m_pos[1], m_pos[2]};
+    const float* origin = this->origin();
+    float e = 0;
+    bool hasE = false;
     for (p += 3; p < end && *p != '\n' && *p != ';';) {
         const char letter = *p;
         if (letter == ' ') {
@@ -139,89 +86,113 @@ bool GCodeExtent::addPlainMove(const char* p, const char* end, const char** line
             continue;
         }
         float value = 0;
-        const bool number = letter == 'X' || letter == 'Y' || letter == 'Z' || letter == 'E';
-        if (number && !(p = readDecimal(p + 1, end, &value)))
+        if (letter < 'A' || letter > 'Z' || !(p = GCodeNumber::readPlain(p + 1, end, &value)))
             return false;
-        switch (letter) {
-        case 'X': x = value; break;
-        case 'Y': y = value; break;
-        case 'Z': z = value; break;
-        case 'E':
-            extrudes = m_bRelativeE ? value > 0 : value > e;
-            if (!m_bRelativeE)
-                e = value;
-            break;
-        default:
-            // Any other word is passed over, as long as it is plain ASCII.
-            while (p < end && uchar(*p) > ' ' && uchar(*p) < 0x80 && *p != ';')
-                ++p;
-        }
         if (p < end && *p != ' ' && *p != '\n' && *p != ';')
-            return false; // blanks other than spaces, text outside ASCII
+            return false; // a number the long way, a word right after it, other blanks
+        switch (letter) {
+        case 'X': to[0] = origin[0] + value; break;
+        case 'Y': to[1] = origin[1] + value; break;
+        case 'Z': to[2] = origin[2] + value; break;
+        case 'E':
+            e = value;
+            hasE = true;
+            break;
+        default: break;
+        }
     }
     *lineEnd = p < end && *p == '\n' ? p : lineEndAt(p, end);
-    m_fE = e;
-    moveTo(x, y, z, extrudes);
+    moveTo(to, hasE && extrude(e));
     return true;
 }
 
 void GCodeExtent::addLine(const char* line, int length)
 {
-    const void* semicolon = std::memchr(line, ';', size_t(length));
-    const char* begin = line;
-    const char* end = semicolon ? static_cast<const char*>(semicolon) : line + length;
-    const bool ascii = std::all_of(begin, end, [](char c) { return uchar(c) < 0x80; });
-    if (!ascii) {
-        // Trimmed as text, which knows more blanks than ASCII.
-        const QByteArray code = QString::fromUtf8(begin, int(end - begin)).trimmed().toUtf8();
-        addCode(code.constData(), code.constData() + code.size());
-        return;
-    }
-    while (begin < end && isBlank(*begin))
-        ++begin;
-    while (end > begin && isBlank(end[-1]))
-        --end;
-    addCode(begin, end);
+    GCodeCommand command(line, line + length);
+    addCommand(&command);
 }
 
-void GCodeExtent::addCode(const char* code, const char* end)
+void GCodeExtent::addCommand(GCodeCommand* command)
 {
-    if (equals(code, end, "M82") || equals(code, end, "M83")) {
-        m_bRelativeE = code[2] == '3';
+    const int number = command->number();
+    if (command->letter() == 'M' && (number == 82 || number == 83))
+        m_bRelativeE = number == 83;
+    if (command->letter() != 'G')
+        return;
+    switch (number) {
+    case 90:
+    case 91:
+        // Extrusion included.
+        m_bRelative = m_bRelativeE = number == 91;
+        return;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 28:
+    case 92: break;
+    default: return;
+    }
+    command->readWords();
+    static const char kAxes[3] = {'X', 'Y', 'Z'};
+    if (number == 28) {
+        // Homes the axes it names, or all: the plate's origin, without offsets.
+        const bool all = !command->has('X') && !command->has('Y') && !command->has('Z');
+        for (int axis = 0; axis < 3; ++axis) {
+            if (all || command->has(kAxes[axis]))
+                m_pos[axis] = m_offset[axis] = 0;
+        }
         return;
     }
-    // Words are parted by spaces only.
-    auto wordEnd = [end](const char* p) {
-        const void* space = std::memchr(p, ' ', size_t(end - p));
-        return space ? static_cast<const char*>(space) : end;
-    };
-    const char* commandEnd = wordEnd(code);
-    const bool move = equals(code, commandEnd, "G0") || equals(code, commandEnd, "G1");
-    if (!move && !equals(code, commandEnd, "G92"))
+    if (number == 92) {
+        // Its subcodes do other things, or nothing.
+        if (command->subcode() > 0)
+            return;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (command->hasValue(kAxes[axis]))
+                m_offset[axis] = m_pos[axis] - command->value(kAxes[axis]);
+        }
+        if (command->hasValue('E'))
+            m_fE = command->value('E');
         return;
-    float to[3] = {m_pos[0], m_pos[1], m_pos[2]};
-    bool extrudes = false;
-    for (const char* word = commandEnd; word < end;) {
-        if (*word == ' ') {
-            ++word;
-            continue;
-        }
-        const char* next = wordEnd(word);
-        float value = 0;
-        const char letter = *word;
-        const int axis = letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1;
-        if ((axis >= 0 || letter == 'E') && readNumber(word + 1, next, &value)) {
-            if (axis >= 0) {
-                to[axis] = value;
-            } else {
-                extrudes = move && (m_bRelativeE ? value > 0 : value > m_fE);
-                if (!m_bRelativeE)
-                    m_fE = value;
-            }
-        }
-        word = next;
     }
-    moveTo(to[0], to[1], to[2], extrudes);
+    float to[3];
+    for (int axis = 0; axis < 3; ++axis)
+        to[axis] = command->hasValue(kAxes[axis]) ? origin()[axis] + command->value(kAxes[axis]) : m_pos[axis];
+    if (number >= 2)
+        addArc(command, to);
+    else
+        moveTo(to, command->hasValue('E') && extrude(command->value('E')));
+}
+
+void GCodeExtent::addArc(GCodeCommand* command, const float to[3])
+{
+    // A radius stands before a centre.
+    const bool clockwise = command->number() == 2;
+    const auto word = [command](char letter) { return command->hasValue(letter) ? command->value(letter) : 0.0f; };
+    const GCodeArc arc = command->hasValue('R') ? GCodeArc::withRadius(m_pos, to, command->value('R'), clockwise)
+                                                : GCodeArc::aroundCentre(m_pos, to, word('I'), word('J'), clockwise);
+    if (!arc.moves())
+        return;
+    const bool extrudes = command->hasValue('E') && extrude(command->value('E'));
+    if (extrudes) {
+        const GCodeArc::Points points = arc.bounds();
+        for (int i = 0; i < points.count; ++i) {
+            if (allFinite(points.xy[i][0], points.xy[i][1], to[2]))
+                widen(points.xy[i][0], points.xy[i][1], to[2]);
+            else
+                m_bUnknownPoint = true;
+        }
+    }
+    moveTo(to, extrudes);
+}
+
+bool GCodeExtent::extrude(float value)
+{
+    // Not known to stay put when either is not a number.
+    const bool extrudes = !(value <= (m_bRelativeE ? 0.0f : m_fE));
+    m_fE = m_bRelativeE ? m_fE + value : value;
+    return extrudes;
 }
 
 GCodeExtent GCodeExtent::unknownState()
@@ -240,24 +211,28 @@ bool GCodeExtent::stateKnown() const
 bool GCodeExtent::sameState(const GCodeExtent& other) const
 {
     return std::memcmp(m_pos, other.m_pos, sizeof m_pos) == 0 && std::memcmp(&m_fE, &other.m_fE, sizeof m_fE) == 0
+           && std::memcmp(m_offset, other.m_offset, sizeof m_offset) == 0 && m_bRelative == other.m_bRelative
            && m_bRelativeE == other.m_bRelativeE;
 }
 
 GCodeExtent GCodeExtent::stateOnly() const
 {
     GCodeExtent state;
-    std::copy(std::begin(m_pos), std::end(m_pos), state.m_pos);
-    state.m_fE = m_fE;
-    state.m_bRelativeE = m_bRelativeE;
+    state.takeState(*this);
     return state;
 }
 
-bool GCodeExtent::absorb(const GCodeExtent& later)
+void GCodeExtent::takeState(const GCodeExtent& other)
 {
-    // One pass passes over a NaN once it has a bound, never over the first.
-    const auto hasNaN = [](const float* v) { return std::isnan(v[0]) || std::isnan(v[1]) || std::isnan(v[2]); };
-    if (!later.m_bEmpty && (hasNaN(later.m_min) || hasNaN(later.m_max)))
-        return false;
+    std::copy(std::begin(other.m_pos), std::end(other.m_pos), m_pos);
+    m_fE = other.m_fE;
+    std::copy(std::begin(other.m_offset), std::end(other.m_offset), m_offset);
+    m_bRelative = other.m_bRelative;
+    m_bRelativeE = other.m_bRelativeE;
+}
+
+void GCodeExtent::absorb(const GCodeExtent& later)
+{
     if (!later.m_bEmpty) {
         // As widening by each point in turn: the first of equal bounds stays.
         for (int i = 0; i < 3; ++i) {
@@ -266,21 +241,19 @@ bool GCodeExtent::absorb(const GCodeExtent& later)
         }
         m_bEmpty = false;
     }
-    std::copy(std::begin(later.m_pos), std::end(later.m_pos), m_pos);
-    m_fE = later.m_fE;
-    m_bRelativeE = later.m_bRelativeE;
-    return true;
+    m_bUnknownPoint = m_bUnknownPoint || later.m_bUnknownPoint;
+    takeState(later);
 }
 
-void GCodeExtent::moveTo(float x, float y, float z, bool extrudes)
+void GCodeExtent::moveTo(const float to[3], bool extrudes)
 {
-    if (extrudes) {
-        widen(m_pos[0], m_pos[1], z);
-        widen(x, y, z);
+    if (extrudes && allFinite(m_pos[0], m_pos[1], to[0], to[1], to[2])) {
+        widen(m_pos[0], m_pos[1], to[2]);
+        widen(to[0], to[1], to[2]);
+    } else if (extrudes) {
+        m_bUnknownPoint = true;
     }
-    m_pos[0] = x;
-    m_pos[1] = y;
-    m_pos[2] = z;
+    std::copy(to, to + 3, m_pos);
 }
 
 bool GCodeExtent::operator==(const GCodeExtent& other) const
@@ -289,15 +262,16 @@ bool GCodeExtent::operator==(const GCodeExtent& other) const
     const auto same = [](const float* a, const float* b, int n) {
         return std::memcmp(a, b, sizeof(float) * size_t(n)) == 0;
     };
-    return same(m_pos, other.m_pos, 3) && same(&m_fE, &other.m_fE, 1) && m_bRelativeE == other.m_bRelativeE
-           && m_bEmpty == other.m_bEmpty && same(m_min, other.m_min, 3) && same(m_max, other.m_max, 3);
+    return sameState(other) && m_bEmpty == other.m_bEmpty && m_bUnknownPoint == other.m_bUnknownPoint
+           && same(m_min, other.m_min, 3) && same(m_max, other.m_max, 3);
 }
 
 namespace {
 
-// The floats of an extent and its two flags.
-constexpr int kFloatBytes = (3 + 1 + 3 + 3) * int(sizeof(float));
-constexpr int kStateBytes = kFloatBytes + 2;
+// The floats of an extent and its four flags.
+constexpr int kFloatBytes = (3 + 1 + 3 + 3 + 3) * int(sizeof(float));
+constexpr int kFlags = 4;
+constexpr int kStateBytes = kFloatBytes + kFlags;
 
 } // namespace
 
@@ -306,6 +280,7 @@ void GCodeExtent::visitFloats(Extent& extent, Visit visit)
 {
     visit(extent.m_pos, 3);
     visit(&extent.m_fE, 1);
+    visit(extent.m_offset, 3);
     visit(extent.m_min, 3);
     visit(extent.m_max, 3);
 }
@@ -316,8 +291,8 @@ QByteArray GCodeExtent::toBytes() const
     visitFloats(*this, [&](const float* floats, int n) {
         bytes.append(reinterpret_cast<const char*>(floats), n * int(sizeof(float)));
     });
-    bytes.append(char(m_bRelativeE));
-    bytes.append(char(m_bEmpty));
+    for (const bool flag : {m_bRelative, m_bRelativeE, m_bEmpty, m_bUnknownPoint})
+        bytes.append(char(flag));
     return bytes;
 }
 
@@ -325,9 +300,8 @@ std::optional<GCodeExtent> GCodeExtent::fromBytes(const QByteArray& bytes)
 {
     if (bytes.size() != kStateBytes)
         return std::nullopt;
-    const char relative = bytes[kFloatBytes];
-    const char empty = bytes[kFloatBytes + 1];
-    if ((relative != 0 && relative != 1) || (empty != 0 && empty != 1))
+    const char* flags = bytes.constData() + kFloatBytes;
+    if (!std::all_of(flags, flags + kFlags, [](char flag) { return flag == 0 || flag == 1; }))
         return std::nullopt;
     GCodeExtent extent;
     const char* p = bytes.constData();
@@ -335,8 +309,10 @@ std::optional<GCodeExtent> GCodeExtent::fromBytes(const QByteArray& bytes)
         std::memcpy(floats, p, sizeof(float) * size_t(n));
         p += sizeof(float) * size_t(n);
     });
-    extent.m_bRelativeE = relative;
-    extent.m_bEmpty = empty;
+    extent.m_bRelative = flags[0];
+    extent.m_bRelativeE = flags[1];
+    extent.m_bEmpty = flags[2];
+    extent.m_bUnknownPoint = flags[3];
     return extent;
 }
 

@@ -15,11 +15,12 @@
 
 // A file read in chunks on several threads. A chunk after the first does not
 // know the position and extrusion it starts with: it reads its lines from an
-// unknown state until its own moves have set them all, and its bounds from
-// there on. In file order, the lines before that point are read again from
-// the state the chunks before left, and where that state is the one the
-// chunk assumed (the same mode above all), its bounds and end state are
-// taken; otherwise the chunk is read again as one pass reads it.
+// unknown state, in absolute modes and without offsets, until its own moves
+// have set them all, and its bounds from there on. In file order, the lines
+// before that point are read again from the state the chunks before left,
+// and where that state is the one the chunk assumed (the same modes and
+// offsets above all), its bounds and end state are taken; otherwise the
+// chunk is read again as one pass reads it.
 
 namespace {
 
@@ -156,7 +157,9 @@ std::optional<GCodeExtent> GCodeExtent::readOn(const QString& path, qint64 from,
             break;
         const qint64 known = chunk.known < 0 ? chunk.end : chunk.known;
         ok = chunk.ok && addRange(fd, chunk.first ? known : chunk.begin, known, &extent);
-        if (ok && chunk.known >= 0 && !(extent.sameState(chunk.state) && extent.absorb(chunk.rest)))
+        if (ok && chunk.known >= 0 && extent.sameState(chunk.state))
+            extent.absorb(chunk.rest);
+        else if (ok && chunk.known >= 0)
             ok = addRange(fd, chunk.known, chunk.end, &extent);
     }
     close(fd);

@@ -9,7 +9,7 @@ namespace {
 
 // One line: the mark, the stamp's fields, the bytes the extent covers, the
 // extent in hex, and a check of all that comes before it.
-const QByteArray kMark = "gcode-extent/2";
+const QByteArray kMark = "gcode-extent/3";
 constexpr int kBodyFields = 8;
 // Longer files are not records.
 constexpr qint64 kMostBytes = 512;

@@ -21,19 +21,24 @@ constexpr int kEngineNotStarted = 127;
 constexpr int kNotRun = 124;
 constexpr char kNotRunLine[] = "Not run: ";
 
+// Start of the line in which the launcher's check of the G-code says why it
+// refuses it.
+constexpr char kGCodeCheckLine[] = "G-code check: ";
+
 // Exit code of a launcher whose engine ended well but left a G-code that is
-// not whole; the line that starts with kIncompleteGCodeLine says why.
+// not whole; the kGCodeCheckLine line says why.
 constexpr int kIncompleteGCode = 125;
-constexpr char kIncompleteGCodeLine[] = "G-code check: ";
 constexpr char kIncompleteGCodeText[] = "the G-code is incomplete: ";
 // The cause, alone, of a G-code that is whole but empty: the engine found
 // nothing to print in the models.
 constexpr char kNoLayersCause[] = "it holds no layers";
 
 // Exit code of a launcher whose engine wrote a G-code that prints past the
-// plate's edge; the line that starts with kIncompleteGCodeLine says how far.
+// plate's edge, or where a position is not a number; the kGCodeCheckLine line
+// says how far, or that.
 constexpr int kOffPlateGCode = 123;
 constexpr char kOffPlateText[] = "the print leaves the plate: ";
+constexpr char kUnknownPointCause[] = "a printing move goes to a position that is not a number";
 
 // An engine ended by a signal makes the launcher end with this plus the signal.
 constexpr int kSignalBase = 128;

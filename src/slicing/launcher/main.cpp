@@ -327,14 +327,13 @@ int main(int argc, char** argv)
     const bool engineOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const QByteArray cause = engineOk && gcode.layers >= 0 ? incompleteCause(gcode, expected) : QByteArray();
     if (!cause.isEmpty())
-        report(LauncherReport::kIncompleteGCodeLine + fullFolder(output) + LauncherReport::kIncompleteGCodeText
-               + cause);
+        report(LauncherReport::kGCodeCheckLine + fullFolder(output) + LauncherReport::kIncompleteGCodeText + cause);
     // A whole G-code must not drive the printer past its plate.
     const QByteArray offPlate = engineOk && gcode.layers > 0 && cause.isEmpty()
                                     ? offPlateCause(GCodeExtentRecord::extentOf(output), run.plate)
                                     : QByteArray();
     if (!offPlate.isEmpty())
-        report(LauncherReport::kIncompleteGCodeLine + offPlate);
+        report(LauncherReport::kGCodeCheckLine + offPlate);
     emitLines(filter.finish(gcode.layers));
     removeCopies();
     if (!cause.isEmpty())
