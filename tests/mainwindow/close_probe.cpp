@@ -77,25 +77,25 @@ int main(int argc, char* argv[])
         qApp->installEventFilter(&after);
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
                          [&after] { after.idle(); });
-        QObject::connect(window.statusBar(), &QStatusBar::messageChanged, &window, [&window, &after, all](
-                                                                                       const QString& text) {
-            if (text == QLatin1String("Preparing layers for rendering...") && !after.answered) {
-                if (all)
-                    QApplication::closeAllWindows();
-                else
-                    window.close();
-            } else if (text == QLatin1String("Preparing layers for rendering done") && !after.answered) {
-                auto* box = window.findChild<QMessageBox*>();
-                if (!box || !box->isVisible()) {
-                    say("not asked");
-                    QCoreApplication::exit(kNotAsked);
-                    return;
+        QObject::connect(
+            window.statusBar(), &QStatusBar::messageChanged, &window, [&window, &after, all](const QString& text) {
+                if (text == QLatin1String("Preparing layers for rendering...") && !after.answered) {
+                    if (all)
+                        QApplication::closeAllWindows();
+                    else
+                        window.close();
+                } else if (text == QLatin1String("Preparing layers for rendering done") && !after.answered) {
+                    auto* box = window.findChild<QMessageBox*>();
+                    if (!box || !box->isVisible()) {
+                        say("not asked");
+                        QCoreApplication::exit(kNotAsked);
+                        return;
+                    }
+                    say("asked: " + box->text());
+                    after.answered = true;
+                    box->button(QMessageBox::Discard)->click();
                 }
-                say("asked: " + box->text());
-                after.answered = true;
-                box->button(QMessageBox::Discard)->click();
-            }
-        });
+            });
     };
     return runProgram<MainWindow>(argc, argv, options);
 }
