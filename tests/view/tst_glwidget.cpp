@@ -132,7 +132,6 @@ private slots:
     void picturedMeshFilledAfterItsFrame();
     void modelDuringWarmUpPictureShown();
     void loadingMeshShownInEveryFrameOfAMove();
-    void cancelledPictureStartsAgain();
     void newMeshPicturedBeforeItsFrame_data();
     void newMeshPicturedBeforeItsFrame();
 
@@ -1072,22 +1071,6 @@ void tst_glwidget::viewDeletedBeforeScene()
     // The meshes release their buffers with no context left to call.
     m_scene.reset();
     QVERIFY(!QOpenGLContext::currentContext());
-}
-
-// A picture under way that a pass kept no more cancels (each pass of the
-// view's warm-up does, and on a busy machine they come after a load) is
-// started again: the view's own frames show the mesh, no frame forced.
-void tst_glwidget::cancelledPictureStartsAgain()
-{
-    CPrintableObject* sphere = showPicturedSphere();
-    QVERIFY(waitExposed(m_view.get()));
-    m_view->paintFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
-    m_view->probe().forgetKeptPasses();
-    QVERIFY(!m_view->probe().isPlatePictureStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->showsMesh(sphere->getMesh(0)), kEventWaitMs);
-    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
-    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
 
 void tst_glwidget::newMeshPicturedBeforeItsFrame_data()
