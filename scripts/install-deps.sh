@@ -10,7 +10,7 @@ packages=(
   qtbase5-dev libqt5opengl5-dev libqt5serialport5-dev libqt5sql5-mysql libqt5webkit5-dev
   qttools5-dev qttools5-dev-tools qttranslations5-l10n libqt5svg5-dev
   libglm-dev libssl-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri locales-all
+  xvfb xauth openbox libgl1-mesa-dri locales-all
   breeze-icon-theme fonts-dejavu-core fonts-liberation2 fonts-noto-cjk python3-pyftpdlib
   cura-engine qt5-style-plugins python3 openssl mariadb-server-core mariadb-client-core
 )

@@ -54,6 +54,9 @@ int runProgram(int& argc, char** argv, const StartOptions<Window>& options = {})
     int result = 0;
     {
         Window window;
+        // Qt's own end with the last window is undone by any window shown
+        // before it takes effect: a balloon, a box, a pop-up of a job's end.
+        QObject::connect(&window, &Window::closed, &app, &QCoreApplication::quit);
         QTimer::singleShot(100, &window, SLOT(openFileOnStart()));
         if (app.m_bDebugMode)
             QTimer::singleShot(options.debugMessageDelayMs, &window, SLOT(onShowDebugModeMessage()));

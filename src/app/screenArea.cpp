@@ -14,6 +14,13 @@ QRect fittedToArea(const QRect& rect, const QRect& area, const QSize& fallbackSi
     return fitted;
 }
 
+QRect withFrameOnArea(const QRect& geometry, const QRect& frame, const QRect& area)
+{
+    const QMargins margins(geometry.left() - frame.left(), geometry.top() - frame.top(),
+                           frame.right() - geometry.right(), frame.bottom() - geometry.bottom());
+    return fittedToArea(frame, area, frame.size()).marginsRemoved(margins);
+}
+
 QRect availableAreaAt(const QRect& rect)
 {
     const QScreen* screen = QGuiApplication::screenAt(rect.center());

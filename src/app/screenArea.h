@@ -11,6 +11,11 @@ class QWidget;
 QRect fittedToArea(const QRect& rect, const QRect& area, const QSize& fallbackSize,
                    const QSize& minimumSize = QSize(1, 1));
 
+// The rectangle of a window at geometry whose frame is at frame, moved and
+// bounded so that the frame, title bar included, is kept on the area as
+// fittedToArea keeps a rectangle.
+QRect withFrameOnArea(const QRect& geometry, const QRect& frame, const QRect& area);
+
 // The smallest size the widget's own minimum and layout let it take.
 QSize smallestSize(const QWidget* widget);
 

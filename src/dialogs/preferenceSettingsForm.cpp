@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <initializer_list>
@@ -118,6 +119,8 @@ preferenceSettingsForm::preferenceSettingsForm(bool bUseStyle, QWidget* parent)
         m_plateBound.add(field.box);
     connect(&m_plateBound, &CBoundedValues::valueGiven, this, &F::showPlateNote);
     ui->labelPlateNote->hide();
+    // Wrapped anew at each width.
+    ui->labelPlateNote->installEventFilter(this);
     for (QPushButton* button : {ui->pushButtonDefaultGUI, ui->pushButtonDefaultComm, ui->pushButtonDefaultMacine})
         connect(button, &QPushButton::clicked, this, &F::onSetDefault);
     connect(ui->comboBoxLang, qOverload<int>(&QComboBox::currentIndexChanged), this, &F::languageChanged);
@@ -438,6 +441,30 @@ void preferenceSettingsForm::showPlateNote()
     }
     ui->labelPlateNote->setText(note);
     ui->labelPlateNote->setVisible(!note.isEmpty());
+    fitPlateNote();
+}
+
+void preferenceSettingsForm::fitPlateNote()
+{
+    // Its width in the layout as it now stands.
+    layout()->activate();
+    fitPlateNote(ui->labelPlateNote->width());
+}
+
+void preferenceSettingsForm::fitPlateNote(int width)
+{
+    QLabel* note = ui->labelPlateNote;
+    note->setMinimumHeight(note->isHidden() ? 0 : note->heightForWidth(width));
+}
+
+bool preferenceSettingsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->labelPlateNote && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            fitPlateNote(resize->size().width());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void preferenceSettingsForm::accept()

@@ -61,6 +61,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Binding;
@@ -68,6 +69,11 @@ private:
     struct PlateField;
     QList<PlateField> plateFields() const;
     void showPlateNote();
+    // The note's lines as wrapped at its width (its width in the layout,
+    // or the width given) are its least height: a window's layout bounds no
+    // label by them, and would cut them.
+    void fitPlateNote();
+    void fitPlateNote(int width);
 
     void fillComboBoxes();
     void setPlatformLimits(int width, int depth, int height);

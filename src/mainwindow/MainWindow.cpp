@@ -2,6 +2,7 @@
 #include "ui_MainWindow.h"
 
 #include "app/CGlobalSettings.h"
+#include "app/FrameOnScreen.h"
 #include "app/MessageBoxes.h"
 #include "app/SystemReason.h"
 #include "app/TerminationSignals.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     if (!CGlobalSettings::numberLocaleName.isEmpty())
         setLocale(QLocale(CGlobalSettings::numberLocaleName));
     restoreWindowSettings();
+    new FrameOnScreen(this);
     ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
     m_pUndoStack = new QUndoStack(this);
     createActionsAndStatusWidgets();

@@ -79,6 +79,9 @@ signals:
     void playVideoInDock();
     void stopVideoInDock();
     void machineTypeChanged(int iExtruderCount, bool bHeatedBed);
+    // The close went through: the program ends with it, whatever window is
+    // still shown or comes up before its event loop returns.
+    void closed();
 
 public slots:
     void onNewJob();

@@ -295,6 +295,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     const bool unsaved = m_pScene->getObjectCount() > 0 && !m_pUndoStack->isClean();
     if (!m_bBusy && (m_bCloseAgreed || !unsaved)) {
         event->accept();
+        emit closed();
         return;
     }
     event->ignore();

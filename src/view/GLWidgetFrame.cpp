@@ -485,6 +485,10 @@ void GLWidget::forgetKeptPasses()
     m_pointer.forgetPicks();
     m_objectLayer.forget();
     m_pictures.picture().cancel();
+    // Its meshes get another picture, without waiting for a frame that only
+    // a touch of the view would bring (a warm-up pass asks for none).
+    if (m_pictures.hasDue())
+        m_pPictureStartTimer->start();
 }
 
 DrawStamp GLWidget::selectionStamp() const

@@ -394,6 +394,8 @@ void tst_preferenceSettings::typedPlateSize()
     const QVariantMap before = controlValues(d);
     auto* box = child<QSpinBox>(d, size);
     const int original = box->value();
+    // Wide: the note's lines wrap less than they will in the narrowed dialog.
+    d->resize(2 * d->width(), d->height());
 
     typeOver(box, typed, [&] {
         QVariantMap now = controlValues(d);
@@ -409,6 +411,24 @@ void tst_preferenceSettings::typedPlateSize()
     QCOMPARE(controlValues(d), expected);
     QCOMPARE(plateNote(d)->isVisible(), !noteLines.isEmpty());
     QCOMPARE(plateNote(d)->text().split('\n', Qt::SkipEmptyParts), noteLines);
+    // Whole once laid out, also when the dialog is made as narrow as it goes:
+    // as tall as its lines wrapped at its width, and inside its page.
+    const QLabel* note = plateNote(d);
+    const auto whole = [note] {
+        return note->isHidden()
+               || (note->height() >= note->heightForWidth(note->width())
+                   && note->parentWidget()->rect().contains(note->geometry()));
+    };
+    const auto shown = [note] {
+        return QString("%1 of %2 pixels high, its bottom at %3 in a page %4 high")
+            .arg(note->height())
+            .arg(note->heightForWidth(note->width()))
+            .arg(note->geometry().bottom())
+            .arg(note->parentWidget()->height());
+    };
+    QTRY_VERIFY2(whole(), qPrintable(shown()));
+    d->resize(d->minimumWidth(), d->height());
+    QTRY_VERIFY2(whole(), qPrintable("narrowed: " + shown()));
 
     typeOver(box, QString::number(original));
     QTest::keyClick(box, Qt::Key_Tab);

@@ -13,9 +13,12 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -86,6 +89,8 @@ private slots:
     void layoutFileErrors();
     void layoutFileKeptOnScreen_data();
     void layoutFileKeptOnScreen();
+    void frameKeptOnScreenByTheWindowManager_data();
+    void frameKeptOnScreenByTheWindowManager();
     void removeFolderContents();
 
     void languageChange();
@@ -479,6 +484,61 @@ void tst_mainwindow_startup::layoutFileKeptOnScreen()
     showWindow();
     QVERIFY(area.contains(m_window->frameGeometry()));
     QCOMPARE(m_window->size(), expected);
+}
+
+void tst_mainwindow_startup::frameKeptOnScreenByTheWindowManager_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("shown") << false;
+    QTest::newRow("opened maximized, then restored") << true;
+}
+
+// A window as tall as the screen (a damaged layout's form size on a screen no
+// taller than it, or a layout of a taller screen) under a window manager,
+// which frames it: the frame stays on the screen, title bar included, as the
+// window shows and after the window manager's restore, which puts back the
+// rectangle of before the maximising.
+void tst_mainwindow_startup::frameKeptOnScreenByTheWindowManager()
+{
+    QFETCH(bool, maximized);
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        QFAIL("openbox is not installed: run scripts/install-deps.sh");
+    QProcess manager;
+    manager.setProcessChannelMode(QProcess::MergedChannels);
+    manager.start(QStringLiteral("openbox"), {"--sm-disable", "--startup", "echo managing"});
+    const auto stop = qScopeGuard([&manager] {
+        manager.terminate();
+        manager.waitForFinished(-1);
+    });
+    QByteArray said;
+    while (!said.contains("managing")) {
+        QVERIFY2(manager.waitForReadyRead(-1), said.constData());
+        said += manager.readAll();
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(writeFile(layoutFile(),
+                      WindowLayoutFile::encode(geometryBlock(QRect(100, area.top(), 900, area.height())), m_state)));
+    newWindow();
+
+    const auto framed = [this] { return m_window->frameGeometry() != m_window->geometry(); };
+    QRect before;
+    if (maximized) {
+        m_window->showMaximized();
+        QTRY_VERIFY_WITH_TIMEOUT(framed() && m_window->frameGeometry().size() == area.size(), kEventWaitMs);
+        before = m_window->geometry();
+        m_window->showNormal();
+    } else {
+        m_window->show();
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(framed() && m_window->geometry() != before && area.contains(m_window->frameGeometry()),
+                              qPrintable(QString("frame at %1, %2, %3 x %4")
+                                             .arg(m_window->frameGeometry().x())
+                                             .arg(m_window->frameGeometry().y())
+                                             .arg(m_window->frameGeometry().width())
+                                             .arg(m_window->frameGeometry().height())),
+                              kEventWaitMs);
 }
 
 void tst_mainwindow_startup::removeFolderContents()
