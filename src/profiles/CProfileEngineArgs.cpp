@@ -66,6 +66,11 @@ PlateAdhesion CProfile::getPlateAdhesion()
     }
     adhesion.lineWidth = float(getEdgeWidth(0) * expA.InitialLayerLineWidthFactor / 100.0);
     adhesion.minimalLength = float(expA.MinLength);
+    // The other extruder primes around the skirt or brim whenever it prints;
+    // its filament on, it may.
+    const expertSettings& other = *m_vExpertSettings[getAdhesionExtruder() == 0 ? 1 : 0];
+    if (m_PreferenceSettings.ExtruderCount > 1 && other.FilamentEnable)
+        adhesion.primeLineWidth = float(getEdgeWidth(0) * other.InitialLayerLineWidthFactor / 100.0);
     adhesion.lines = std::max(0, t == AdhesionBrim ? expA.BrimLineAmount : expA.LineCount);
     // A skirt of no lines is none.
     if (t != AdhesionBrim && adhesion.lines > 0)
