@@ -40,7 +40,7 @@ QRectF PrimeTower::square() const
 
 bool PrimeTower::meets(float loX, float loY, float hiX, float hiY, float gap) const
 {
-    if (!enabled || size <= 0)
+    if (!enabled)
         return false;
     const QRectF s = square();
     return double(loX) < s.right() + gap && s.left() - gap < double(hiX) && double(loY) < s.bottom() + gap

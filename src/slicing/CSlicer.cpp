@@ -200,8 +200,9 @@ void CSlicer::launchSlicer()
     const QStringList arguments = buildArguments();
     m_meshNames = EngineMeshNames::take();
     // The engine would find no whole definitions, no model reaches it (an
-    // empty job is no slice), a rod would print off the plate, or the engine
-    // would leave parts of the print out.
+    // empty job is no slice), a rod would print off the plate, the prime
+    // tower would not fit or would stand on a model, or the engine would
+    // leave parts of the print out.
     const bool anyModel = arguments.contains(QStringLiteral("-l"));
     const QString rods = anyModel ? rodsOutsideReason() : QString();
     const QString tower = anyModel ? primeTowerReason() : QString();
