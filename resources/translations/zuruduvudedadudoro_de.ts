@@ -1066,6 +1066,16 @@ Filament: %3</translation>
         <translation>Slicen fehlgeschlagen: %1 (%2 x %3 mm) passt mit seiner Haftungshilfe, %4 mm rundum, nicht auf die Druckplatte (%5 x %6 mm)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="468"/>
+        <source>Slicing failed: the prime tower (Prime Tower Size %1 mm) with its platform adhesion, %2 mm around it, does not fit the plate (%3 x %4 mm)</source>
+        <translation>Slicen fehlgeschlagen: Der Prime-Tower (Prime-Tower-Größe %1 mm) passt mit seiner Haftungshilfe, %2 mm rundum, nicht auf die Druckplatte (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="475"/>
+        <source>Slicing failed: %1 stands on the prime tower (%2 mm square at X %3, Y %4 mm); move the model or the tower</source>
+        <translation>Slicen fehlgeschlagen: %1 steht auf dem Prime-Tower (Quadrat von %2 mm bei X %3, Y %4 mm); verschieben Sie das Modell oder den Prime-Tower</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>

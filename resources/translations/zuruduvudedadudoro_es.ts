@@ -1066,6 +1066,16 @@ Filamento: %3</translation>
         <translation>Error de laminado: %1 (%2 x %3 mm) con su adherencia a la placa, %4 mm alrededor, no cabe en la placa (%5 x %6 mm)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="468"/>
+        <source>Slicing failed: the prime tower (Prime Tower Size %1 mm) with its platform adhesion, %2 mm around it, does not fit the plate (%3 x %4 mm)</source>
+        <translation>Error de laminado: la torre de purga (Tamaño de la torre de purga %1 mm) con su adherencia a la placa, %2 mm alrededor, no cabe en la placa (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="475"/>
+        <source>Slicing failed: %1 stands on the prime tower (%2 mm square at X %3, Y %4 mm); move the model or the tower</source>
+        <translation>Error de laminado: %1 está sobre la torre de purga (cuadrado de %2 mm en X %3, Y %4 mm); mueva el modelo o la torre</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>

@@ -1066,6 +1066,16 @@ Filament : %3</translation>
         <translation>Échec du découpage : %1 (%2 x %3 mm) avec son adhérence au plateau, %4 mm autour, ne tient pas sur le plateau (%5 x %6 mm)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="468"/>
+        <source>Slicing failed: the prime tower (Prime Tower Size %1 mm) with its platform adhesion, %2 mm around it, does not fit the plate (%3 x %4 mm)</source>
+        <translation>Échec du découpage : la tour de purge (Taille de la tour de purge %1 mm) avec son adhérence au plateau, %2 mm autour, ne tient pas sur le plateau (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="475"/>
+        <source>Slicing failed: %1 stands on the prime tower (%2 mm square at X %3, Y %4 mm); move the model or the tower</source>
+        <translation>Échec du découpage : %1 se trouve sur la tour de purge (carré de %2 mm à X %3, Y %4 mm) ; déplacez le modèle ou la tour</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>

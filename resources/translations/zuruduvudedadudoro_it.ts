@@ -1066,6 +1066,16 @@ Filamento: %3</translation>
         <translation>Slicing non riuscito: %1 (%2 x %3 mm) con la sua adesione al piatto, %4 mm intorno, non entra nel piatto (%5 x %6 mm)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="468"/>
+        <source>Slicing failed: the prime tower (Prime Tower Size %1 mm) with its platform adhesion, %2 mm around it, does not fit the plate (%3 x %4 mm)</source>
+        <translation>Slicing non riuscito: la torre di spurgo (Dimensione torre di spurgo %1 mm) con la sua adesione al piatto, %2 mm intorno, non entra nel piatto (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="475"/>
+        <source>Slicing failed: %1 stands on the prime tower (%2 mm square at X %3, Y %4 mm); move the model or the tower</source>
+        <translation>Slicing non riuscito: %1 si trova sulla torre di spurgo (quadrato di %2 mm a X %3, Y %4 mm); sposta il modello o la torre</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>

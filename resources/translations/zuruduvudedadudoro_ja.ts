@@ -1066,6 +1066,16 @@ Filament Info: %3</source>
         <translation>スライス失敗: %1 (%2 x %3 mm) は周囲 %4 mm のプラットフォーム密着を含めるとビルドプレート (%5 x %6 mm) に収まりません</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="468"/>
+        <source>Slicing failed: the prime tower (Prime Tower Size %1 mm) with its platform adhesion, %2 mm around it, does not fit the plate (%3 x %4 mm)</source>
+        <translation>スライス失敗: プライムタワー (プライムタワーのサイズ %1 mm) は周囲 %2 mm のプラットフォーム密着を含めるとビルドプレート (%3 x %4 mm) に収まりません</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="475"/>
+        <source>Slicing failed: %1 stands on the prime tower (%2 mm square at X %3, Y %4 mm); move the model or the tower</source>
+        <translation>スライス失敗: %1 がプライムタワー (%2 mm 角、位置 X %3, Y %4 mm) に重なっています。モデルかタワーを移動してください</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 分</translation>

@@ -1066,6 +1066,16 @@ Filament Info: %3</source>
         <translation>Ошибка слайсинга: %1 (%2 x %3 mm) с адгезией к столу, %4 mm вокруг, не помещается на стол (%5 x %6 mm)</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="468"/>
+        <source>Slicing failed: the prime tower (Prime Tower Size %1 mm) with its platform adhesion, %2 mm around it, does not fit the plate (%3 x %4 mm)</source>
+        <translation>Ошибка слайсинга: черновая башня (Размер черновой башни %1 mm) с адгезией к столу, %2 mm вокруг, не помещается на стол (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="475"/>
+        <source>Slicing failed: %1 stands on the prime tower (%2 mm square at X %3, Y %4 mm); move the model or the tower</source>
+        <translation>Ошибка слайсинга: %1 стоит на черновой башне (квадрат %2 mm в точке X %3, Y %4 mm); переместите модель или башню</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>

@@ -240,9 +240,7 @@ void MainWindow::createProfile()
     connect(this, &MainWindow::saveSettings, watcher, &CProfileWatcher::saveSettings);
     connect(this, &MainWindow::deletePredefinedSettings, watcher, &CProfileWatcher::deletePredefinedSettings);
     connect(watcher, &CProfileWatcher::updateGUI, this, &MainWindow::updateGuiAfterChangePreference);
-    // The plate takes the adhesion before it is sliced again.
-    connect(watcher, &CProfileWatcher::updateScene, this, &MainWindow::applyPlateAdhesion);
-    connect(watcher, &CProfileWatcher::updateScene, m_pScene, &scene::profileChanged);
+    connect(watcher, &CProfileWatcher::updateScene, this, &MainWindow::profileChanged);
 
     workspace()->setProfile(m_pProfile);
 }

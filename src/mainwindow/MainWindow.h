@@ -127,8 +127,11 @@ public slots:
     void hideProgressBar(bool bOk);
     void onProgressBarTimer();
     void updateGuiAfterChangePreference();
-    // The plate keeps the reach of the live settings' adhesion free at its edges.
+    // The plate takes the live settings' adhesion, whose reach it keeps free
+    // at its edges, and their prime tower, which it keeps clear of objects.
     void applyPlateAdhesion();
+    // Settings changed: the plate takes them first, then is sliced again.
+    void profileChanged();
     void updateFileMenu(bool bEnabled);
     void updateSendAction();
     // Without a printer, the printer actions' tips say that one must be connected first.
@@ -204,7 +207,8 @@ private:
     QStringList openFileNames(const QString& caption, const QString& path, const QString& filter);
     // One file; a test's open dialog gives its first entry.
     QString openFileName(const QString& caption, const QString& path, const QString& filter);
-    // The plate margin of extruder 0's adhesion type, in single precision.
+    // The rough width of extruder 0's adhesion, added to the print head's
+    // size: the gap between objects printed one by one.
     static float plateMargin(const baseSettings& base, const expertSettings& expert);
     // A failed job's text names the file and the reason when failure does.
     void reportOutcome(bool ok, const QString& okText, const QString& failText,

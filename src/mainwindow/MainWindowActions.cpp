@@ -260,6 +260,13 @@ float MainWindow::plateMargin(const baseSettings& base, const expertSettings& ex
 void MainWindow::applyPlateAdhesion()
 {
     m_pScene->setAdhesion(m_pProfile->getPlateAdhesion());
+    m_pScene->setPrimeTower(m_pProfile->getPrimeTower());
+}
+
+void MainWindow::profileChanged()
+{
+    applyPlateAdhesion();
+    m_pScene->profileChanged();
 }
 
 void MainWindow::updateGuiAfterChangePreference()

@@ -266,8 +266,15 @@ bool scene::footprintInside(float x, float y, float w, float d, float h) const
 
 bool scene::areaOnPlate(float loX, float loY, float hiX, float hiY, float reach) const
 {
-    const float halfX = m_fPlatformX / 2.0f - reach, halfY = m_fPlatformY / 2.0f - reach;
-    return -halfX <= loX && hiX <= halfX && -halfY <= loY && hiY <= halfY;
+    return standsOnPlate(loX, loY, hiX, hiY, reach, m_fPlatformX, m_fPlatformY);
+}
+
+bool scene::meetsPrimeTower(CPrintableObject* obj) const
+{
+    if (!obj)
+        return false;
+    const Footprint f = footprintOf(obj);
+    return m_primeTower.meets(f.x - f.w / 2.0f, f.y - f.d / 2.0f, f.x + f.w / 2.0f, f.y + f.d / 2.0f);
 }
 
 int scene::rodOutsidePlatform(CPrintableObject* obj) const

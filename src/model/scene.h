@@ -1,10 +1,12 @@
 #pragma once
 
 #include "profiles/PlateAdhesion.h"
+#include "profiles/PlateArea.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -66,6 +68,12 @@ public:
     int rodOutsidePlatform(CPrintableObject* obj) const;
     // Whether the object's size fits the build volume, wherever it stands.
     bool fitsPlatform(CPrintableObject* obj) const;
+    // The prime tower that a print with both extruders has; the arrangement
+    // keeps objects out of its square.
+    void setPrimeTower(const PrimeTower& tower) { m_primeTower = tower; }
+    const PrimeTower& getPrimeTower() const { return m_primeTower; }
+    // Whether obj's footprint meets the prime tower's square.
+    bool meetsPrimeTower(CPrintableObject* obj) const;
     bool isOverlapping(CPrintableObject* a, CPrintableObject* b) const;
     bool pushApart();
     void resolveOverlaps(bool skip);
@@ -120,10 +128,21 @@ private:
     bool footprintInside(float x, float y, float w, float d, float h) const;
     // The rectangle lo..hi, grown by reach on every side, on the plate.
     bool areaOnPlate(float loX, float loY, float hiX, float hiY, float reach) const;
-    // Where the packer puts objects, the group centred on the plate; empty
-    // when one of them would not stand inside the plate.
+    // Where the packer puts objects, the group centred on the plate or, when
+    // it meets the prime tower, moved past it; empty when one of them would
+    // not stand inside the plate clear of the tower.
     QVector<QPointF> packOnPlate(const QList<CPrintableObject*>& objects) const;
-    // The objects inside the plate that overlap none listed before them.
+    // The rectangle around the footprints of the objects at these centres.
+    static QRectF groupRect(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres);
+    // Kept by the arrangement between a footprint and the prime tower.
+    float towerClearance() const;
+    // The shifts of a group that the packing tries: none, then past each
+    // side of the prime tower, the shortest first.
+    QVector<QPointF> towerDetours(const QRectF& group) const;
+    // Whether the objects at these centres stand inside the plate, clear of the prime tower.
+    bool standClear(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres) const;
+    // The objects inside the plate, off the prime tower, that overlap none
+    // listed before them.
     QList<CPrintableObject*> clearOnPlate() const;
     // The objects that the packing takes onto the plate, tried in the given
     // order; centres receives their places.
@@ -149,4 +168,5 @@ private:
     bool m_bOneByOne = true;
     bool m_bDrawRectangleForAllParts = true;
     PlateAdhesion m_adhesion;
+    PrimeTower m_primeTower;
 };

@@ -23,13 +23,16 @@ constexpr float kArrangeMargin = 2.0f;
 void scene::arrangeModels()
 {
     const int n = m_objects.count();
+    QVector<QPointF> centres = packOnPlate(m_objects);
     if (n < 2) {
-        centerObjects();
+        if (centres.isEmpty())
+            centerObjects();
+        else
+            moveTo(m_objects, centres);
         if (n == 1)
             emit StartSlicer();
         return;
     }
-    QVector<QPointF> centres = packOnPlate(m_objects);
     if (!centres.isEmpty()) {
         moveTo(m_objects, centres);
     } else {
@@ -69,7 +72,9 @@ void scene::addArranged(const QList<CPrintableObject*>& objects)
         if (m_objects.count() == 1) {
             // The only object is centred, whether it fits or not.
             kept = m_objects;
-            centres = {QPointF()};
+            centres = packOnPlate(kept);
+            if (centres.isEmpty())
+                centres = {QPointF()};
             packed = true;
             continue;
         }
@@ -107,7 +112,7 @@ QList<CPrintableObject*> scene::clearOnPlate() const
 {
     QList<CPrintableObject*> clear;
     for (CPrintableObject* obj : qAsConst(m_objects)) {
-        if (!isInsidePlatform(obj))
+        if (!isInsidePlatform(obj) || meetsPrimeTower(obj))
             continue;
         bool overlaps = false;
         for (CPrintableObject* other : qAsConst(clear))
@@ -121,46 +126,91 @@ QList<CPrintableObject*> scene::clearOnPlate() const
 QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) const
 {
     const int n = objects.count();
-    QVector<int> index(n);
-    QVector<float> widths(n), depths(n), heights(n);
-    for (int i = 0; i < n; ++i) {
-        float sx, sy, sz;
-        objects.at(i)->getSize(&sx, &sy, &sz);
-        index[i] = i;
-        widths[i] = sx + gapX() + kArrangeMargin;
-        depths[i] = sy + gapY() + kArrangeMargin;
-        heights[i] = sz;
-    }
-    CPartsPacker packer;
-    packer.init(index.data(), widths.data(), depths.data(), heights.data(), n, false);
-    if (m_bOneByOne)
-        packer.arrangeOneByOne();
-    else
-        packer.arrange();
-    // The centre offsets are the same for every rectangle; centring the
-    // group below takes them out.
     QVector<QPointF> centres(n);
-    int placed = 0;
-    for (int i = packer.firstPlaced(); i >= 0; i = packer.nextPlaced(), ++placed)
-        centres[i] = packer.currentCentre(nullptr, false);
-    if (placed != n)
-        return {};
+    if (n > 1) {
+        QVector<int> index(n);
+        QVector<float> widths(n), depths(n), heights(n);
+        for (int i = 0; i < n; ++i) {
+            float sx, sy, sz;
+            objects.at(i)->getSize(&sx, &sy, &sz);
+            index[i] = i;
+            widths[i] = sx + gapX() + kArrangeMargin;
+            depths[i] = sy + gapY() + kArrangeMargin;
+            heights[i] = sz;
+        }
+        CPartsPacker packer;
+        packer.init(index.data(), widths.data(), depths.data(), heights.data(), n, false);
+        if (m_bOneByOne)
+            packer.arrangeOneByOne();
+        else
+            packer.arrange();
+        int placed = 0;
+        for (int i = packer.firstPlaced(); i >= 0; i = packer.nextPlaced(), ++placed)
+            centres[i] = packer.currentCentre(nullptr, false);
+        if (placed != n)
+            return {};
+    }
+    // The centre offsets are the same for every rectangle; centring the
+    // group takes them out. The only object stands at the centre.
+    const QRectF group = groupRect(objects, centres);
+    const QPointF shift = group.center();
+    for (QPointF& centre : centres)
+        centre -= shift;
+    for (const QPointF& detour : towerDetours(group.translated(-shift))) {
+        QVector<QPointF> moved = centres;
+        for (QPointF& centre : moved)
+            centre += detour;
+        if (standClear(objects, moved))
+            return moved;
+    }
+    return {};
+}
+
+QRectF scene::groupRect(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres)
+{
     QRectF group;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < objects.count(); ++i) {
         float sx, sy, sz;
         objects.at(i)->getSize(&sx, &sy, &sz);
         const QRectF footprint(centres.at(i).x() - sx / 2.0f, centres.at(i).y() - sy / 2.0f, sx, sy);
         group = i == 0 ? footprint : group.united(footprint);
     }
-    const QPointF shift = group.center();
-    for (int i = 0; i < n; ++i) {
+    return group;
+}
+
+float scene::towerClearance() const
+{
+    return std::max(m_fDistanceX, m_fDistanceY) + kArrangeMargin;
+}
+
+QVector<QPointF> scene::towerDetours(const QRectF& group) const
+{
+    // The group where it stands, else moved past one side of the tower's square, the shortest way first.
+    QVector<QPointF> detours{QPointF()};
+    if (!m_primeTower.enabled)
+        return detours;
+    const QRectF tower = m_primeTower.square();
+    const double c = double(towerClearance());
+    QVector<QPointF> sides{{tower.left() - c - group.right(), 0},
+                           {tower.right() + c - group.left(), 0},
+                           {0, tower.top() - c - group.bottom()},
+                           {0, tower.bottom() + c - group.top()}};
+    std::sort(sides.begin(), sides.end(),
+              [](const QPointF& a, const QPointF& b) { return a.manhattanLength() < b.manhattanLength(); });
+    return detours + sides;
+}
+
+bool scene::standClear(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres) const
+{
+    for (int i = 0; i < objects.count(); ++i) {
         float sx, sy, sz;
         objects.at(i)->getSize(&sx, &sy, &sz);
-        centres[i] -= shift;
-        if (!footprintInside(float(centres.at(i).x()), float(centres.at(i).y()), sx, sy, sz))
-            return {};
+        const float x = float(centres.at(i).x()), y = float(centres.at(i).y());
+        if (!footprintInside(x, y, sx, sy, sz)
+            || m_primeTower.meets(x - sx / 2.0f, y - sy / 2.0f, x + sx / 2.0f, y + sy / 2.0f, towerClearance()))
+            return false;
     }
-    return centres;
+    return true;
 }
 
 QList<CPrintableObject*> scene::packInOrder(const QList<CPrintableObject*>& order, QVector<QPointF>* centres) const

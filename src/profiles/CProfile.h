@@ -2,6 +2,7 @@
 
 #include "app/preferenceSettings.h"
 #include "profiles/PlateAdhesion.h"
+#include "profiles/PlateArea.h"
 #include "profiles/printSettings.h"
 
 #include <QList>
@@ -63,6 +64,8 @@ public:
     int getAdhesionExtruder();
     // The adhesion the engine prints around the models with these settings.
     PlateAdhesion getPlateAdhesion();
+    // The prime tower as the engine gets it: held on the plate with its adhesion.
+    PrimeTower getPrimeTower();
     // Bits 0..7: the event matches MousePan, MouseRotate, MouseZoom,
     // MouseObjDrag, MouseObjRot, MouseObjScale, MouseObjMultipleSelection,
     // MouseObjMerge.

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The engine takes a prime tower this small, or of this little volume, as none.
+const double kLeastPrimeTower = 0.01;
+
 // Pairs of the material block of one extruder.
 CEngineArgList materialBlock(const baseSettings& base, const expertSettings& expert)
 {
@@ -63,11 +66,30 @@ PlateAdhesion CProfile::getPlateAdhesion()
     }
     adhesion.lineWidth = float(getEdgeWidth(0) * expA.InitialLayerLineWidthFactor / 100.0);
     adhesion.minimalLength = float(expA.MinLength);
+    // The other extruder primes around the skirt or brim whenever it prints;
+    // its filament on, it may.
+    const expertSettings& other = *m_vExpertSettings[getAdhesionExtruder() == 0 ? 1 : 0];
+    if (m_PreferenceSettings.ExtruderCount > 1 && other.FilamentEnable)
+        adhesion.primeLineWidth = float(getEdgeWidth(0) * other.InitialLayerLineWidthFactor / 100.0);
     adhesion.lines = std::max(0, t == AdhesionBrim ? expA.BrimLineAmount : expA.LineCount);
     // A skirt of no lines is none.
     if (t != AdhesionBrim && adhesion.lines > 0)
         adhesion.distance = float(expA.StartDistance);
     return adhesion;
+}
+
+PrimeTower CProfile::getPrimeTower()
+{
+    const expertSettings& exp0 = *m_vExpertSettings[0];
+    const bool enabled = m_PreferenceSettings.ExtruderCount > 1 && exp0.PrimeTowerEnable
+                         && exp0.PrimeTowerSize > kLeastPrimeTower && exp0.PrimeTowerMinVolume > kLeastPrimeTower;
+    // The first layer's offset leaves the tower as it is.
+    PlateAdhesion adhesion = getPlateAdhesion();
+    adhesion.firstLayerOffset = 0;
+    const float size = float(exp0.PrimeTowerSize);
+    return PrimeTower::held(enabled, exp0.PrimeTowerXPos, exp0.PrimeTowerYPos, exp0.PrimeTowerSize,
+                            adhesion.reachAround(size, size), float(m_PreferenceSettings.MachineWidth),
+                            float(m_PreferenceSettings.MachineDepth));
 }
 
 QStringList CProfile::getGlobalSettingsList(bool withMachine)
@@ -124,10 +146,11 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
         args.flag(QStringLiteral("ooze_shield_enabled"), exp0.OozeShieldEnable);
         args.flag(QStringLiteral("prime_tower_enable"), exp0.PrimeTowerEnable);
         if (exp0.PrimeTowerEnable) {
+            const PrimeTower tower = getPrimeTower();
             args.decimal(QStringLiteral("prime_tower_size"), exp0.PrimeTowerSize);
             args.decimal(QStringLiteral("prime_tower_min_volume"), exp0.PrimeTowerMinVolume);
-            args.decimal(QStringLiteral("prime_tower_position_x"), exp0.PrimeTowerXPos);
-            args.decimal(QStringLiteral("prime_tower_position_y"), exp0.PrimeTowerYPos);
+            args.decimal(QStringLiteral("prime_tower_position_x"), tower.x);
+            args.decimal(QStringLiteral("prime_tower_position_y"), tower.y);
             args.decimal(QStringLiteral("prime_tower_flow"), exp0.PrimeTowerFlow);
             args.decimal(QStringLiteral("prime_tower_line_width"), exp0.PrimeTowerLineWidth);
         }

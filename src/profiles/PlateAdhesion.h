@@ -9,6 +9,10 @@ struct PlateAdhesion
     float lineWidth = 0;        // of one skirt or brim line on the first layer
     int lines = 0;              // skirt or brim lines asked for; none for a raft
     float minimalLength = 0;    // lines are added until they are this long together
+    // The other extruder, when it may print too, primes with lines of its
+    // own around the skirt or brim until they are minimalLength long; 0
+    // when it does not.
+    float primeLineWidth = 0;
 
     // The reach past a w x d footprint standing alone: the outer edge of the
     // outermost line or of the raft; never below 0, since the layers above

@@ -7,6 +7,7 @@
 #include "model/plateFingerprint.h"
 #include "model/scene.h"
 #include "profiles/CProfile.h"
+#include "profiles/PlateArea.h"
 #include "slicing/CNamedPipeServer.h"
 #include "slicing/CSpawnedProcess.h"
 #include "slicing/EngineMeshNames.h"
@@ -199,16 +200,19 @@ void CSlicer::launchSlicer()
     const QStringList arguments = buildArguments();
     m_meshNames = EngineMeshNames::take();
     // The engine would find no whole definitions, no model reaches it (an
-    // empty job is no slice), a rod would print off the plate, or the engine
-    // would leave parts of the print out.
+    // empty job is no slice), a rod would print off the plate, the prime
+    // tower would not fit or would stand on a model, or the engine would
+    // leave parts of the print out.
     const bool anyModel = arguments.contains(QStringLiteral("-l"));
     const QString rods = anyModel ? rodsOutsideReason() : QString();
+    const QString tower = anyModel ? primeTowerReason() : QString();
     const QString refusal =
         !m_sDefinitionsFailure.isEmpty()
             ? tr("Slicing failed: the slicing engine's machine definitions cannot be unpacked into any folder (%1)")
                   .arg(m_sDefinitionsFailure)
-        : !anyModel       ? noModelReason()
-        : !rods.isEmpty() ? rods
+        : !anyModel        ? noModelReason()
+        : !rods.isEmpty()  ? rods
+        : !tower.isEmpty() ? tower
         : m_bGroupsOnManyExtruders
             ? tr("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "
                  "print them all at once, or all with one extruder")
@@ -414,7 +418,7 @@ QString CSlicer::noModelReason() const
         float x = 0, y = 0, z = 0;
         obj->getSize(&x, &y, &z);
         const float reach = m_pScene->adhesionReach(obj);
-        const bool fitsWithAdhesion = x + 2.0f * reach <= px && y + 2.0f * reach <= py;
+        const bool fitsWithAdhesion = standsOnPlate(-x / 2.0f, -y / 2.0f, x / 2.0f, y / 2.0f, reach, px, py);
         if (m_pScene->fitsPlatform(obj) && fitsWithAdhesion) {
             off << name;
             continue;
@@ -451,6 +455,27 @@ QString CSlicer::rodsOutsideReason() const
                   "(%6 x %7 x %8 mm)")
             .arg(QString::number(r + 1), QFileInfo(obj->m_sName).fileName(), millimetres(at[0]), millimetres(at[1]),
                  millimetres(rod->getTopZ()), millimetres(px), millimetres(py), millimetres(pz));
+    }
+    return QString();
+}
+
+QString CSlicer::primeTowerReason() const
+{
+    if (!m_bPrintsTower)
+        return QString();
+    const PrimeTower& tower = m_pScene->getPrimeTower();
+    if (!tower.fits())
+        return tr("Slicing failed: the prime tower (Prime Tower Size %1 mm) with its platform adhesion, %2 mm around "
+                  "it, does not fit the plate (%3 x %4 mm)")
+            .arg(millimetres(float(tower.size)), shownNumber(tower.reach, 'f', 2), millimetres(tower.plateWidth),
+                 millimetres(tower.plateDepth));
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (m_pScene->isInsidePlatform(obj) && m_pScene->meetsPrimeTower(obj))
+            return tr("Slicing failed: %1 stands on the prime tower (%2 mm square at X %3, Y %4 mm); move the model "
+                      "or the tower")
+                .arg(QFileInfo(obj->m_sName).fileName(), millimetres(float(tower.size)), shownNumber(tower.x, 'f', 2),
+                     shownNumber(tower.y, 'f', 2));
     }
     return QString();
 }

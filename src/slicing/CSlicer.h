@@ -149,6 +149,9 @@ private:
     QString emptyPrintReason() const;
     QString noModelReason() const;
     QString rodsOutsideReason() const;
+    // Why the prime tower of this run cannot print: too large for the plate
+    // with its adhesion, or meeting a model on the plate; empty when it can.
+    QString primeTowerReason() const;
     int filamentFigure(int extruder) const;
     QString modelName(int object, int extruder, bool support) const;
     // The "-l" entries of obj on extruder k.
@@ -187,6 +190,8 @@ private:
     // extruders of the first group's layers of those numbers only, and
     // leaves out the rest of them.
     bool m_bGroupsOnManyExtruders = false;
+    // The last command line prints the prime tower.
+    bool m_bPrintsTower = false;
     // Why the last command line's machine definitions are not whole, or empty.
     QString m_sDefinitionsFailure;
     CSpawnedProcess* m_pProcess = nullptr;

@@ -160,6 +160,11 @@ QStringList CSlicer::buildArguments()
         args << block;
     }
     m_bGroupsOnManyExtruders = blocks > 1 && printing.size() > 1;
+    // The engine primes on the tower in a run that prints with both extruders,
+    // the adhesion's among them.
+    if (blocks > 0)
+        printing.insert(m_pProfile->getAdhesionExtruder());
+    m_bPrintsTower = m_pScene->getPrimeTower().enabled && printing.size() > 1;
     return args;
 }
 

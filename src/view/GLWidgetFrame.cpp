@@ -12,6 +12,7 @@
 #include "model/mesh.h"
 #include "model/scene.h"
 #include "profiles/CProfile.h"
+#include "profiles/PlateArea.h"
 #include "view/CLayerLineArray.h"
 #include "view/CLayerMesh.h"
 #include "view/CTopLayerMesh.h"
@@ -298,8 +299,8 @@ bool GLWidget::isInsidePlatform(CPrintableObject* obj) const
     obj->getPosition(&x, &y);
     obj->getSize(&sx, &sy, &sz);
     const float reach = m_pScene ? m_pScene->adhesionReach(obj) : 0.0f;
-    const float w = m_plate.width / 2 - reach, d = m_plate.depth / 2 - reach;
-    return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d || sz > m_plate.height);
+    return standsOnPlate(x - sx / 2, y - sy / 2, x + sx / 2, y + sy / 2, reach, m_plate.width, m_plate.depth)
+           && sz <= m_plate.height;
 }
 
 void GLWidget::drawRodPreview()

@@ -403,13 +403,25 @@ void tst_mainwindow::oneProfileChangeSlicesOnce()
     runs.clear();
     QSignalSpy starts(a.plate(), &scene::StartSlicer);
     bool slicerFirst = false;
-    connect(a.plate(), &scene::StartSlicer, this, [&] {
+    // Settings whose brim and prime tower the plate has not taken yet.
+    a.profile()->getBaseSettings(0)->platformAdhesionType = AdhesionBrim;
+    a.profile()->m_PreferenceSettings.ExtruderCount = 2;
+    a.profile()->getExpertSettings(0)->PrimeTowerEnable = true;
+    PlateAdhesion adhesionAtSlice;
+    PrimeTower towerAtSlice;
+    QObject listening; // leaves with the locals it writes
+    connect(a.plate(), &scene::StartSlicer, &listening, [&] {
         // Connected last: the slicer and the workspace have run.
         slicerFirst = a.workspace()->getInfoBalloon() && a.workspace()->getInfoBalloon()->isVisible();
+        adhesionAtSlice = a.plate()->getAdhesion();
+        towerAtSlice = a.plate()->getPrimeTower();
     });
     emit a.watcher()->updateScene();
     QCOMPARE(starts.count(), 1);
     QVERIFY(slicerFirst);
+    QCOMPARE(adhesionAtSlice.lines, a.profile()->getExpertSettings(0)->BrimLineAmount);
+    QVERIFY(towerAtSlice.enabled);
+    a.profile()->m_PreferenceSettings.ExtruderCount = 1;
     QVERIFY(!a.ui()->actionSaveGCode->isEnabled());
     QVERIFY(runs.wait(kEventWaitMs)); // one run of the slicer after its delay
     QVERIFY(!QTest::qWaitFor([&] { return runs.count() > 1; }, 1500));

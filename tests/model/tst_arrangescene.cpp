@@ -30,6 +30,13 @@ glm::vec2 position(const CPrintableObject* obj)
                  qPrintable(QStringLiteral("at (%1, %2), expected (%3, %4)").arg(p_.x).arg(p_.y).arg(px).arg(py)));    \
     } while (false)
 
+// A 20 mm tower put at (x, y) in its settings, held on the 225 x 203 plate
+// with a skirt's reach.
+PrimeTower towerAt(double x, double y)
+{
+    return PrimeTower::held(true, x, y, 20, 4.04, 225, 203);
+}
+
 // A w x d x h box standing at (x, y).
 CPrintableObject* box(float x, float y, float w, float d, float h = 10.0f)
 {
@@ -52,6 +59,11 @@ private slots:
     void secondCopyWithoutRoom();
     void arrangeKeepsWhatFits();
     void addedTogetherAsOneByOne();
+    void overlapsOnAFullPlateGoBeside();
+    void clearOfThePrimeTower_data();
+    void clearOfThePrimeTower();
+    void clearOfThePrimeTowerOnRandomPlates();
+    void onThePrimeTowerOfAFullPlate();
     void placeObject();
     void placeObjectSmallPlates();
     void oneByOneGroups();
@@ -180,6 +192,144 @@ void tst_arrangescene::arrangeKeepsWhatFits()
     QVERIFY(!s.isOverlapping(large, offSmall));
     for (CPrintableObject* obj : {large, offSmall})
         QVERIFY(!s.isOverlapping(obj, offLarge));
+}
+
+// A full plate on which a new model has room only beside the first one,
+// while two others overlap each other where that first one stood: the
+// arrangement moves the first one away, and the two go beside the plate.
+void tst_arrangescene::overlapsOnAFullPlateGoBeside()
+{
+    scene s;
+    s.setOneByOne(false);
+    s.updatePackerLimits();
+    CPrintableObject* first = box(80, -70, 55, 55);
+    CPrintableObject* a = box(70, -50, 30, 30);
+    CPrintableObject* b = box(75, -45, 30, 30);
+    for (CPrintableObject* obj : {first, a, b}) {
+        s.addObject(obj, true);
+        QVERIFY(s.isInsidePlatform(obj));
+    }
+    CPrintableObject* added = box(0, 0, 160, 190);
+    s.addArranged({added});
+    QVERIFY(s.isInsidePlatform(first));
+    QVERIFY(s.isInsidePlatform(added));
+    for (int i = 0; i < s.getObjectCount(); ++i) {
+        for (int j = i + 1; j < s.getObjectCount(); ++j) {
+            const bool bothOn = s.isInsidePlatform(s.getObject(i)) && s.isInsidePlatform(s.getObject(j));
+            QVERIFY2(!bothOn || !s.isOverlapping(s.getObject(i), s.getObject(j)),
+                     qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        }
+    }
+}
+
+// Models the arrangement would centre on the prime tower stand clear of it,
+// all on the plate: arranged, loaded one after another, or multiplied.
+void tst_arrangescene::clearOfThePrimeTower_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QPointF>("tower");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("count");
+    const QPointF corner(180, 180), centre(122.5, 111.5);
+    QTest::newRow("a block into the back-right corner, arranged") << "arrange" << corner << QSizeF(80, 80) << 4;
+    QTest::newRow("a block into the back-right corner, multiplied") << "multiply" << corner << QSizeF(80, 80) << 4;
+    QTest::newRow("one model, the tower at the centre") << "load" << centre << QSizeF(30, 30) << 1;
+    QTest::newRow("a row across the centre, arranged") << "arrange" << centre << QSizeF(50, 40) << 3;
+    QTest::newRow("a row across the centre, loaded") << "load" << centre << QSizeF(50, 40) << 3;
+    QTest::newRow("a row across the centre, multiplied") << "multiply" << centre << QSizeF(50, 40) << 3;
+}
+
+void tst_arrangescene::clearOfThePrimeTower()
+{
+    QFETCH(QString, how);
+    QFETCH(QPointF, tower);
+    QFETCH(QSizeF, size);
+    QFETCH(int, count);
+    scene s;
+    s.setOneByOne(false);
+    s.updatePackerLimits();
+    s.setPrimeTower(towerAt(tower.x(), tower.y()));
+    QList<CPrintableObject*> models;
+    for (int i = 0; i < count; ++i)
+        models << box(0, 0, float(size.width()), float(size.height()));
+    if (how == QLatin1String("arrange")) {
+        for (CPrintableObject* obj : qAsConst(models))
+            s.addObject(obj, true);
+        s.arrangeModels();
+    } else if (how == QLatin1String("load")) {
+        for (CPrintableObject* obj : qAsConst(models))
+            s.addObject(obj, false);
+    } else {
+        s.addObject(models.takeFirst(), false);
+        s.addArranged(models);
+    }
+    for (int i = 0; i < s.getObjectCount(); ++i) {
+        CPrintableObject* obj = s.getObject(i);
+        const glm::vec2 p = position(obj);
+        const QString at = QStringLiteral("%1 at (%2, %3)").arg(i).arg(p.x).arg(p.y);
+        QVERIFY2(s.isInsidePlatform(obj), qPrintable(at));
+        QVERIFY2(!s.meetsPrimeTower(obj), qPrintable(at));
+        for (int j = i + 1; j < s.getObjectCount(); ++j)
+            QVERIFY(!s.isOverlapping(obj, s.getObject(j)));
+    }
+}
+
+// However full the plate and wherever the tower stands, what the arrangement
+// keeps on the plate stands clear of the tower and of each other.
+void tst_arrangescene::clearOfThePrimeTowerOnRandomPlates()
+{
+    QRandomGenerator rng(5);
+    for (int round = 0; round < 30; ++round) {
+        scene s;
+        s.setOneByOne(round % 3 == 0);
+        s.updatePackerLimits();
+        s.setPrimeTower(towerAt(20 + rng.bounded(205), rng.bounded(183)));
+        const int n = 2 + rng.bounded(20);
+        QList<CPrintableObject*> copies;
+        for (int i = 0; i < n; ++i) {
+            CPrintableObject* obj = box(rng.bounded(100) - 50, rng.bounded(100) - 50, 3 + rng.bounded(600) / 10.0f,
+                                        3 + rng.bounded(600) / 10.0f);
+            if (round % 2 == 0)
+                s.addObject(obj, true);
+            else
+                copies << obj;
+        }
+        if (round % 2 == 0)
+            s.arrangeModels();
+        else
+            s.addArranged(copies);
+        for (int a = 0; a < n; ++a) {
+            CPrintableObject* obj = s.getObject(a);
+            if (!s.isInsidePlatform(obj))
+                continue;
+            QVERIFY2(!s.meetsPrimeTower(obj), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(a)));
+            for (int b = a + 1; b < n; ++b)
+                QVERIFY2(!s.isInsidePlatform(s.getObject(b)) || !s.isOverlapping(obj, s.getObject(b)),
+                         qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(a).arg(b)));
+        }
+    }
+}
+
+// A model put on the tower by hand is in the way as an overlapping one is:
+// a new model without room on the full plate takes both beside it.
+void tst_arrangescene::onThePrimeTowerOfAFullPlate()
+{
+    scene s;
+    s.setOneByOne(false);
+    s.updatePackerLimits();
+    s.setPrimeTower(towerAt(180, 180));
+    const QRectF tower = s.getPrimeTower().square();
+    CPrintableObject* slab = box(0, -20, 200, 150);
+    CPrintableObject* onTower = box(float(tower.center().x()), float(tower.center().y()), 20, 20);
+    for (CPrintableObject* obj : {slab, onTower})
+        s.addObject(obj, true);
+    QVERIFY(s.isInsidePlatform(onTower));
+    QVERIFY(s.meetsPrimeTower(onTower));
+    CPrintableObject* added = box(0, 0, 150, 150);
+    s.addArranged({added});
+    QVERIFY(s.isInsidePlatform(slab));
+    QVERIFY(!s.isInsidePlatform(onTower));
+    QVERIFY(!s.isInsidePlatform(added));
 }
 
 // Objects added together stand where adding them one after another puts them.

@@ -63,6 +63,9 @@ private slots:
     void adhesionAtTheEdges_data();
     void adhesionAtTheEdges();
     void adhesionAroundRods();
+    void primeTowerHeld_data();
+    void primeTowerHeld();
+    void primeTowerMeets();
     void findNearestOverlapping();
     void centerObjects();
     void arrangeSmallPlates();
@@ -282,6 +285,8 @@ void tst_scene::adhesionAtTheEdges_data()
     QTest::newRow("skirt of 3 lines") << skirt(3, 3) << 100.0f << 4.26f;
     QTest::newRow("skirt past a small model's minimal length") << skirt(3, 3) << 10.0f << 4.26f;
     QTest::newRow("brim") << brim << 100.0f << 10.1f;
+    QTest::newRow("skirt and the other extruder's prime line")
+        << PlateAdhesion{-0.3f, 3, 0.52f, 1, 150, 0.52f} << 100.0f << 3.74f;
     QTest::newRow("raft") << raft << 100.0f << 4.7f;
     QTest::newRow("raft of a wider first layer") << PlateAdhesion{0.3f, 8, 0, 0, 0} << 100.0f << 8.3f;
     QTest::newRow("nothing inside the footprint") << PlateAdhesion{-0.3f, 0, 0, 0, 0} << 100.0f << 0.0f;
@@ -335,6 +340,54 @@ void tst_scene::adhesionAroundRods()
     QCOMPARE(s.rodOutsidePlatform(obj.get()), 1);
     s.setAdhesion(PlateAdhesion());
     QCOMPARE(s.rodOutsidePlatform(obj.get()), -1);
+}
+
+void tst_scene::primeTowerHeld_data()
+{
+    QTest::addColumn<QPointF>("at"); // its right and front edges, from the plate's front-left corner
+    QTest::addColumn<double>("size");
+    QTest::addColumn<QPointF>("held");
+    QTest::addColumn<bool>("fits");
+    // On the 225 x 203 plate, with 4.04 mm of adhesion around it.
+    QTest::newRow("where it fits") << QPointF(100, 100) << 20.0 << QPointF(100, 100) << true;
+    QTest::newRow("its default") << QPointF(180, 180) << 20.0 << QPointF(180, 178.96) << true;
+    QTest::newRow("front-left corner") << QPointF(0, 0) << 20.0 << QPointF(24.04, 4.04) << true;
+    QTest::newRow("back-right, beyond the plate") << QPointF(1000, 1000) << 20.0 << QPointF(220.96, 178.96) << true;
+    QTest::newRow("as deep as the plate") << QPointF(180, 180) << 194.92 << QPointF(198.96, 4.04) << true;
+    QTest::newRow("deeper than the plate") << QPointF(180, 180) << 195.0 << QPointF(180, 180) << false;
+    QTest::newRow("size 1000") << QPointF(180, 180) << 1000.0 << QPointF(180, 180) << false;
+}
+
+// The tower moves inward just as far as its square with the adhesion needs;
+// its settings' place is kept when it fits, and when it cannot fit at all.
+void tst_scene::primeTowerHeld()
+{
+    QFETCH(QPointF, at);
+    QFETCH(double, size);
+    QFETCH(QPointF, held);
+    QFETCH(bool, fits);
+    const PrimeTower tower = PrimeTower::held(true, at.x(), at.y(), size, 4.04, 225, 203);
+    QCOMPARE(tower.fits(), fits);
+    QVERIFY2(std::fabs(tower.x - held.x()) < 1e-9 && std::fabs(tower.y - held.y()) < 1e-9,
+             qPrintable(QString("held at %1, %2").arg(tower.x).arg(tower.y)));
+}
+
+// A model touching the tower's square is clear of it; 0.01 mm into it, it
+// meets it. A tower the engine does not print meets nothing.
+void tst_scene::primeTowerMeets()
+{
+    scene s;
+    s.setPrimeTower(PrimeTower::held(true, 100, 100, 20, 4.04, 225, 203)); // x -32.5 .. -12.5, y -1.5 .. 18.5
+    std::unique_ptr<CPrintableObject> obj(makePlacedBox(-2.5f, 8.5f, 20));
+    QVERIFY(!s.meetsPrimeTower(obj.get()));
+    obj->setPosition(-2.51f, 8.5f, true);
+    QVERIFY(s.meetsPrimeTower(obj.get()));
+    obj->setPosition(-22.5f, 28.5f, true);
+    QVERIFY(!s.meetsPrimeTower(obj.get()));
+    obj->setPosition(-22.5f, 28.49f, true);
+    QVERIFY(s.meetsPrimeTower(obj.get()));
+    s.setPrimeTower(PrimeTower::held(false, 100, 100, 20, 4.04, 225, 203));
+    QVERIFY(!s.meetsPrimeTower(obj.get()));
 }
 
 void tst_scene::findNearestOverlapping()

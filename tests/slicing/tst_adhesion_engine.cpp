@@ -95,22 +95,25 @@ void tst_adhesion_engine::atTheEdge_data()
     QTest::addColumn<int>("adhesion");
     QTest::addColumn<Settings>("settings");
     QTest::addColumn<float>("width");
-    QTest::addColumn<float>("printedPast"); // the outermost line's centre past the slab, as the engine prints it
+    QTest::addColumn<float>("printedPast");  // the outermost line's centre past the slab, as the engine prints it
+    QTest::addColumn<bool>("bothExtruders"); // a cube on the right extruder too, which primes around the adhesion
     const Settings asSet = [](baseSettings*, expertSettings*) {};
-    QTest::newRow("skirt") << int(AdhesionSkirt) << asSet << 100.0f << 2.96f;
-    QTest::newRow("skirt lengthened around a small model") << int(AdhesionSkirt) << asSet << 10.0f << 3.48f;
+    QTest::newRow("skirt") << int(AdhesionSkirt) << asSet << 100.0f << 2.96f << false;
+    QTest::newRow("skirt lengthened around a small model") << int(AdhesionSkirt) << asSet << 10.0f << 3.48f << false;
     QTest::newRow("skirt around a wider first layer")
         << int(AdhesionSkirt)
         << Settings([](baseSettings*, expertSettings* e) { e->InitialLayerHorisontalExpansion = 0.3; }) << 100.0f
-        << 3.56f;
-    QTest::newRow("brim") << int(AdhesionBrim) << asSet << 100.0f << 9.84f;
+        << 3.56f << false;
+    QTest::newRow("brim") << int(AdhesionBrim) << asSet << 100.0f << 9.84f << false;
     QTest::newRow("brim of wider lines") << int(AdhesionBrim) << Settings([](baseSettings*, expertSettings* e) {
         e->InitialLayerLineWidthFactor = 150;
-    }) << 100.0f << 11.4f;
-    QTest::newRow("raft") << int(AdhesionRaft) << asSet << 100.0f << 4.68f;
+    }) << 100.0f << 11.4f << false;
+    QTest::newRow("raft") << int(AdhesionRaft) << asSet << 100.0f << 4.68f << false;
     QTest::newRow("raft of a wider margin")
         << int(AdhesionRaft) << Settings([](baseSettings*, expertSettings* e) { e->ExtraMargin = 8; }) << 100.0f
-        << 7.68f;
+        << 7.68f << false;
+    QTest::newRow("skirt, both extruders") << int(AdhesionSkirt) << asSet << 100.0f << 3.48f << true;
+    QTest::newRow("brim, both extruders") << int(AdhesionBrim) << asSet << 100.0f << 10.36f << true;
 }
 
 // A slab whose adhesion just reaches the right edge slices and prints up to
@@ -123,7 +126,15 @@ void tst_adhesion_engine::atTheEdge()
     QFETCH(Settings, settings);
     QFETCH(float, width);
     QFETCH(float, printedPast);
+    QFETCH(bool, bothExtruders);
     m_profile->getBaseSettings(0)->platformAdhesionType = adhesion;
+    if (bothExtruders) {
+        m_profile->m_PreferenceSettings.ExtruderCount = 2;
+        CPrintableObject* cube = makeBoxObject(glm::vec3(0), glm::vec3(10, 10, 5), "/models/cube.stl");
+        cube->setExtruder(0, 1);
+        cube->setPosition(-60, 0, true);
+        m_scene->addObject(cube, true);
+    }
     settings(m_profile->getBaseSettings(0), m_profile->getExpertSettings(0));
     m_scene->setAdhesion(m_profile->getPlateAdhesion());
     CPrintableObject* slab = makeBoxObject(glm::vec3(0), glm::vec3(width, 20, 5), "/models/slab.stl");

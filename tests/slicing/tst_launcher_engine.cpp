@@ -285,16 +285,23 @@ private slots:
                                         : QStringList());
     }
 
+    // Two boxes, the right one on extruder 1, with the given global settings.
+    QStringList twoExtruderArguments(const QString& global = QString())
+    {
+        if (!writeBoxStl(model("temp_f_0_1.stl"), 10, 0, 10, 10) || !writeBoxStl(model("left.stl"), -5, 0, 10, 10))
+            return {};
+        return head("Korvalinder_Dual.def.json")
+               << engineSettings("machine_extruder_count=2 " + kGlobal + " " + global) << "-e0"
+               << engineSettings(kMaterial.arg(225)) << "-e1" << engineSettings(kMaterial.arg(245)) << "-e0"
+               << engineSettings(kExtruder) << "-e1" << engineSettings(kExtruder) << "-e0"
+               << "-l" << model("left.stl") << engineSettings(kMesh.arg(0).arg(4)) << "-e1"
+               << "-l" << model("temp_f_0_1.stl") << engineSettings(kMesh.arg(1).arg(4));
+    }
+
     void twoExtruders()
     {
-        QVERIFY(writeBoxStl(model("temp_f_0_1.stl"), 10, 0, 10, 10));
-        QVERIFY(writeBoxStl(model("left.stl"), -5, 0, 10, 10));
-        const QStringList args = head("Korvalinder_Dual.def.json")
-                                 << engineSettings("machine_extruder_count=2 " + kGlobal) << "-e0"
-                                 << engineSettings(kMaterial.arg(225)) << "-e1" << engineSettings(kMaterial.arg(245))
-                                 << "-e0" << engineSettings(kExtruder) << "-e1" << engineSettings(kExtruder) << "-e0"
-                                 << "-l" << model("left.stl") << engineSettings(kMesh.arg(0).arg(4)) << "-e1"
-                                 << "-l" << model("temp_f_0_1.stl") << engineSettings(kMesh.arg(1).arg(4));
+        const QStringList args = twoExtruderArguments();
+        QVERIFY(!args.isEmpty());
         const Outcome o = run(args);
         QCOMPARE(o.exitCode, 0);
         QVERIFY(valueOf(o.errorLines, "Filament") > 0);
@@ -315,6 +322,22 @@ private slots:
             QVERIFY2(!line.contains(QRegularExpression("^M10[49] .*S200$")), qPrintable(line));
         }
         QVERIFY(changes > 2);
+    }
+
+    // A run with a prime tower is held to the plate as any other: a tower at
+    // the right edge, whose skirt goes past it, is refused.
+    void primeTowerOffThePlate()
+    {
+        const QStringList args =
+            twoExtruderArguments("prime_tower_enable=1 prime_tower_size=20 prime_tower_min_volume=10 "
+                                 "prime_tower_position_x=225 prime_tower_position_y=100");
+        QVERIFY(!args.isEmpty());
+        const Outcome o = run(args);
+        QCOMPARE(o.exitCode, int(LauncherReport::kOffPlateGCode));
+        const QStringList check = o.errorLines.filter(QRegularExpression(
+            "^Vidazedeviv: G-code check: the print leaves the plate: [0-9.]+ mm past its edge \\(it prints from X "
+            "[0-9.]+ to 22[5-9]\\.[0-9]+, "));
+        QVERIFY2(check.size() == 1, qPrintable(o.errorLines.join('\n')));
     }
 
     void oneAtATime()

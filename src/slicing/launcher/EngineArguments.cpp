@@ -80,13 +80,7 @@ EngineRun Adapter::run(const QStringList& arguments)
                                         [](const ModelCopy& c) { return c.shifted; });
     const double width = number(QStringLiteral("machine_width")), depth = number(QStringLiteral("machine_depth"));
     const double originX = centreIsZero ? -width / 2 : 0, originY = centreIsZero ? -depth / 2 : 0;
-    // The prime tower stands, with its adhesion, where its own settings put
-    // it; only a run without one is held to the plate.
-    FormulaValue tower;
-    const bool withTower = resolve(0, QStringLiteral("prime_tower_enable"), &tower, 0) && tower.truth()
-                           && number(QStringLiteral("machine_extruder_count")) > 1;
-    if (!withTower)
-        result.plate = {originX, originY, originX + width, originY + depth};
+    result.plate = {originX, originY, originX + width, originY + depth};
     if (anyShifted && !centreIsZero) {
         result.shiftX = number(QStringLiteral("machine_width")) / 2;
         result.shiftY = number(QStringLiteral("machine_depth")) / 2;

@@ -33,7 +33,7 @@ struct EngineRun
     double shiftX = 0;
     double shiftY = 0;
     QString endGCode; // as given for the whole machine
-    GCodePlate plate; // unknown for a run with a prime tower
+    GCodePlate plate;
 };
 
 // Turns the driver's command line into one the engine takes as meant:
