@@ -254,15 +254,24 @@ private slots:
     // Opening the dashboard page polls at once, connected or not, and the rhythm resumes.
     void dashboardPagePollsSoon()
     {
+        // With a regular poll further off than any wait, the first poll is the page's own.
+        CControlForm::Timing timing = shortTiming();
+        timing.pollMs = 10 * kEventWaitMs;
+        panel().setTiming(timing);
         PanelSpies spies(panel());
+        emit panel().roundButtons()->clicked(2);
+        QVERIFY(!panel().isPolling());
+        QVERIFY(spies["GetDashboardState"].wait(kEventWaitMs));
+        QVERIFY(panel().isPolling());
+
+        // The regular poll follows a whole interval after the page's.
+        panel().setTiming(shortTiming());
+        emit panel().roundButtons()->clicked(0);
         QElapsedTimer clock;
         clock.start();
         emit panel().roundButtons()->clicked(2);
-        QVERIFY(!panel().isPolling());
-        QVERIFY(spies["GetDashboardState"].wait(2000));
-        QVERIFY(clock.elapsed() < shortTiming().pollMs);
-        QVERIFY(panel().isPolling());
-        QVERIFY(spies["GetDashboardState"].wait(2000));
+        QVERIFY(spies["GetDashboardState"].wait(kEventWaitMs));
+        QVERIFY(spies["GetDashboardState"].wait(kEventWaitMs));
         // A coarse timer may fire up to 5% early.
         QVERIFY(clock.elapsed() >= shortTiming().pollMs * 95 / 100);
     }
