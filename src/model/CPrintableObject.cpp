@@ -923,7 +923,7 @@ bool CPrintableObject::saveSupports(const QString& fileName) const
     return commitSaveFile(file, stream.status() == QDataStream::Ok);
 }
 
-bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight, QString* refusal)
+bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight, float firstLayer, QString* refusal)
 {
     // The open of a pipe waits for a writer.
     if (RegularFile::isIrregular(fileName)) {
@@ -973,6 +973,12 @@ bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight
                               .arg(fault.value)
                               .arg(QLatin1String(fault.field))
                               .arg(i + 1));
+        // Such a rod is taken into no layer.
+        if (tops[i] < firstLayer)
+            return refuse(tr("the value %1 of top z of rod %2 is lower than the first layer (%3 mm)")
+                              .arg(double(tops[i]))
+                              .arg(i + 1)
+                              .arg(double(firstLayer)));
     }
     // The rods stand where the object's next update would put them.
     const glm::vec2 base = supportBase();

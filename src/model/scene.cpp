@@ -270,10 +270,10 @@ bool scene::areaOnPlate(float loX, float loY, float hiX, float hiY, float reach)
     return -halfX <= loX && hiX <= halfX && -halfY <= loY && hiY <= halfY;
 }
 
-int scene::rodOutsidePlatform(CPrintableObject* obj) const
+int scene::rodOutsidePlatform(CPrintableObject* obj, bool withAdhesion) const
 {
     // The adhesion goes around the rods that stand on the plate, as around their object.
-    const float reach = adhesionReach(obj);
+    const float reach = withAdhesion ? adhesionReach(obj) : 0.0f;
     for (int r = 0; obj && r < obj->getSupportCount(); ++r) {
         const mesh* m = obj->getSupport(r)->getMesh();
         if (!m || m->processedCount() == 0)

@@ -6,6 +6,7 @@
 #include "popups/scaleModelForm.h"
 #include "popups/translateModelForm.h"
 #include "view/GLWidget.h"
+#include "workspace/roomTexts.h"
 #include "workspace/sceneCommandHelpers.h"
 
 #include <QAction>
@@ -112,12 +113,8 @@ void glWidgetContainer::onMultiply()
     const int before = m_pScene ? m_pScene->getObjectCount() : 0;
     m_pGLWidget->multiplyModel(wanted);
     const int made = m_pScene ? m_pScene->getObjectCount() - before : 0;
-    if (source && made < wanted)
-        showWarning(tr("There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are "
-                       "not made.")
-                        .arg(made)
-                        .arg(wanted)
-                        .arg(::objectName(source)));
+    if (source && m_pScene && made < wanted)
+        showWarning(RoomTexts::copies(made, wanted, ::objectName(source), *m_pScene));
 }
 
 void glWidgetContainer::onSplit()
