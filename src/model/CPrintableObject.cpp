@@ -838,7 +838,8 @@ quint64 CPrintableObject::nextSupportRevision()
 
 CSupportObject* CPrintableObject::addSupport(const glm::vec4& hit, CProfile* profile)
 {
-    if (!profile)
+    // A rod lower than the first layer is taken into no layer; its file would be refused.
+    if (!profile || hit.z < float(profile->getFirstLayerHeight()))
         return nullptr;
     const glm::vec2 base = supportBase();
     const float objectPos[2] = {base.x, base.y};

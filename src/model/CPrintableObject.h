@@ -99,7 +99,8 @@ public:
     CSupportObject* getSupport(int index) const;
     int getSupportCount() const { return m_supports.count(); }
     bool hasSupports() const { return !m_supports.isEmpty(); }
-    // hit: x, y, top z, bottom z on the plate.
+    // hit: x, y, top z, bottom z on the plate; none when the top is lower
+    // than the profile's first layer.
     CSupportObject* addSupport(const glm::vec4& hit, CProfile* profile);
     void addSupports(const float objectPos[2], const QVector<glm::vec2>& positions, const QVector<float>& tops,
                      const QVector<float>& bottoms, const QVector<supportSettings>& settings,

@@ -163,6 +163,13 @@ void tst_supports::addSupportPlacesRod()
     profile.m_SupportSettings.RodDiameter = 9;
     QCOMPARE(rod->getSettings()->RodDiameter, 2.0);
     QVERIFY(!obj->addSupport(glm::vec4(0), nullptr));
+
+    // None lower than the first layer, which its file could not bring back.
+    profile.getBaseSettings(0)->BottomTopThickness = 1;
+    profile.getAdvancedSettings(0)->InitialLayerThickness = kFirstLayer;
+    QVERIFY(!obj->addSupport(glm::vec4(12, 25, 0.29f, 0), &profile));
+    QVERIFY(obj->addSupport(glm::vec4(12, 25, kFirstLayer, 0), &profile));
+    QCOMPARE(obj->getSupportCount(), 2);
 }
 
 void tst_supports::rodFollowsRotatedObject()

@@ -175,13 +175,15 @@ void tst_adhesion_engine::rodWithinTheBrimsReach()
     m_profile->getBaseSettings(0)->platformAdhesionType = AdhesionBrim;
     m_scene->setAdhesion(m_profile->getPlateAdhesion());
     CPrintableObject* box = makeBoxObject(glm::vec3(0), glm::vec3(20, 20, 10), "/models/box.stl");
-    box->setPosition(60, 0, true);
     m_scene->addObject(box, true);
-    const float base[2] = {60, 0};
-    box->addSupports(base, {glm::vec2(42, 0)}, {8}, {0}, {m_profile->m_SupportSettings}, nullptr);
-    const mesh* rod = box->getSupport(0)->getMesh();
-    glm::vec3 lo = rod->getTransformedVertices().at(0), hi = lo;
-    rod->extendBox(&lo, &hi);
+    const float base[2] = {0, 0};
+    supportSettings rod = m_profile->m_SupportSettings;
+    rod.RodDiameter = 3;
+    box->addSupports(base, {glm::vec2(42, 0)}, {8}, {0}, {rod}, nullptr);
+    box->setPosition(60, 0, true);
+    const mesh* rodMesh = box->getSupport(0)->getMesh();
+    glm::vec3 lo = rodMesh->getTransformedVertices().at(0), hi = lo;
+    rodMesh->extendBox(&lo, &hi);
     const float reach = m_scene->adhesionReach(box);
     QVERIFY2(hi.x < kPlateRight - 5 && hi.x + reach > kPlateRight, qPrintable(QString::number(double(hi.x))));
     bool ok = true;
@@ -191,7 +193,8 @@ void tst_adhesion_engine::rodWithinTheBrimsReach()
     QVERIFY(!ok);
 
     box->removeAllSupports();
-    box->addSupports(base, {glm::vec2(30, 0)}, {8}, {0}, {m_profile->m_SupportSettings}, nullptr);
+    box->addSupports(base, {glm::vec2(30, 0)}, {8}, {0}, {rod}, nullptr);
+    box->update();
     const QString status = slice(&ok);
     QVERIFY2(ok, qPrintable(status));
     const GCodeExtent printed = GCodeExtent::ofFile(CGlobalSettings::tempDir + "/temp.gcode");

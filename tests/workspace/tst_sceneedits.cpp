@@ -716,7 +716,7 @@ void tst_sceneedits::multiplyIsOneArrangement_data()
     QTest::newRow("x3 side by side") << false << 1 << 3 << true;
     QTest::newRow("x100 onto 40 boxes side by side") << false << 40 << 100 << false;
     QTest::newRow("x100 onto 3 boxes one by one") << true << 3 << 100 << false;
-    QTest::newRow("x1 onto a full plate one by one") << true << 12 << 1 << false;
+    QTest::newRow("x1 onto a full plate one by one") << true << 20 << 1 << false;
 }
 
 // The copies go onto the plate in one arrangement: one slice request and one
@@ -747,7 +747,7 @@ void tst_sceneedits::multiplyIsOneArrangement()
     const int made = f.plate.getObjectCount() - boxes;
     QCOMPARE(made == copies, allMade);
     QCOMPARE(slicing.count(), 1);
-    QCOMPARE(stackTexts(f.stack), QStringList{"multiply box.stl"});
+    QCOMPARE(stackTexts(f.stack), made > 0 ? QStringList{"multiply box.stl"} : QStringList());
     for (int i = 0; i < f.plate.getObjectCount(); ++i) {
         CPrintableObject* a = f.plate.getObject(i);
         QVERIFY2(i < boxes || f.plate.isInsidePlatform(a), qPrintable(a->m_sName));
@@ -758,9 +758,10 @@ void tst_sceneedits::multiplyIsOneArrangement()
     if (!allMade) {
         QCOMPARE(warningTexts(f.workspace.get()).size(), 1);
         multiply(1);
-        QCOMPARE(f.plate.getObjectCount(), boxes + made);
-        QCOMPARE(f.stack.count(), 1);
+        QCOMPARE(plateState(f.plate), after);
     }
+    if (made == 0)
+        return;
     f.stack.undo();
     QCOMPARE(plateState(f.plate), before);
     f.stack.redo();
