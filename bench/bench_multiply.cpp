@@ -11,6 +11,7 @@
 #include "guiBlockProbe.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "model/mesh.h"
 #include "popups/CMultiplyForm.h"
 #include "requireGL.h"
 #include "view/GLWidget.h"
