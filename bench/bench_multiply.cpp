@@ -1,10 +1,10 @@
 // Multiply x100, the pop-up's largest, in the real window under Xvfb (run by
 // scripts/bench.sh): a plate of 300 small models, one of them multiplied
 // through the tool and its pop-up. The GUI thread's longest block from the
-// pop-up's OK until the next frame has ended (target: under 100 ms), and the
-// time until then against the least work in the same run: as many copies
-// made, put on the plate where they stand, their buffers made and a frame
-// drawn; with them the copies made, the slice requests and the undo steps.
+// pop-up's OK until the multiply has returned (target: under 100 ms) and that
+// of the next frame, and the time until that frame has ended against the
+// least work in the same run: as many copies made, put on the plate where
+// they stand, their buffers made and a frame drawn.
 #include "WorkspaceProbe.h"
 #include "app/CGlobalSettings.h"
 #include "app/memoryPolicy.h"
@@ -135,38 +135,41 @@ double leastWorkMs(int count)
 }
 
 // Multiply x100 of pebbles of range(0) / 10 mm, printed one by one when
-// range(1) is 1: the GUI thread's longest block from the pop-up's OK to the
-// end of the next frame, the copies made, the slice restarts, and the time
-// against the least work for as many copies.
+// range(1) is 1: the GUI thread's longest block from the pop-up's OK until
+// the multiply has returned, and that of the next frame; the copies made, the
+// slice requests and the undo steps; the time from OK to the end of that
+// frame against the least work for as many copies.
 void BM_Multiply(benchmark::State& state)
 {
     const float size = float(state.range(0)) / 10.0f;
     const bool oneByOne = state.range(1) == 1;
     fillPlate(size, oneByOne);
-    double worst = 0, multiplyMs = 0, leastMs = 0;
+    QDialog* popUp = WorkspaceProbe(access().workspace()).multiplyForm();
+    double worst = 0, frame = 0, multiplyMs = 0, leastMs = 0;
     int made = 0, restarts = 0, steps = 0;
     for (auto _ : state) {
         QSignalSpy restart(access().plate(), &scene::StartSlicer);
         const int before = access().plate()->getObjectCount();
-        const int undoSteps = access().undoStack()->count();
+        const int undoIndex = access().undoStack()->index();
         answerNextModalDialog(QDialog::Accepted,
                               [](QDialog* dialog) { static_cast<CMultiplyForm*>(dialog)->setCopies(kCopies); });
         GuiBlockProbe probe("pop-up");
         QElapsedTimer clock;
-        // From OK: the pop-up ends its own loop, the multiply runs, and the frame after it.
-        QObject::connect(WorkspaceProbe(access().workspace()).multiplyForm(), &QDialog::accepted, [&] {
+        const auto ok = QObject::connect(popUp, &QDialog::accepted, [&] {
             probe.setPhase("multiply");
             clock.start();
         });
         WorkspaceProbe(access().workspace()).multiplyAction()->trigger();
+        probe.setPhase("frame");
         untilNextFrame();
         multiplyMs += clock.nsecsElapsed() / 1e6;
         probe.stop();
-        QObject::disconnect(WorkspaceProbe(access().workspace()).multiplyForm(), &QDialog::accepted, nullptr, nullptr);
+        QObject::disconnect(ok);
         worst = std::max(worst, probe.worst("multiply"));
+        frame = std::max(frame, probe.worst("frame"));
         made = access().plate()->getObjectCount() - before;
         restarts = restart.count();
-        steps = access().undoStack()->count() - undoSteps;
+        steps = access().undoStack()->index() - undoIndex;
         state.PauseTiming();
         access().undoStack()->undo();
         view()->setCurrentObject(access().plate()->getObject(0));
@@ -175,8 +178,9 @@ void BM_Multiply(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["block_ms"] = worst;
+    state.counters["frame_block_ms"] = frame;
     state.counters["copies_made"] = made;
-    state.counters["slice_restarts"] = restarts;
+    state.counters["slice_requests"] = restarts;
     state.counters["undo_steps"] = steps;
     state.counters["least_ms"] = leastMs / double(state.iterations());
     state.counters["ratio_to_least"] = multiplyMs / leastMs;
@@ -184,8 +188,8 @@ void BM_Multiply(benchmark::State& state)
 BENCHMARK(BM_Multiply)
     ->ArgNames({"size_x10", "one_by_one"})
     ->Args({50, 0})
-    ->Args({70, 0})
-    ->Args({70, 1})
+    ->Args({60, 0})
+    ->Args({60, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
