@@ -1,13 +1,14 @@
 // Multiply x100, the pop-up's largest, in the real window under Xvfb (run by
 // scripts/bench.sh): a plate of 300 small models, one of them multiplied
 // through the tool and its pop-up. The GUI thread's longest block from the
-// pop-up's OK until the multiply has returned (target: under 100 ms) and that
-// of the next frame, and the time until that frame has ended against the
-// least work in the same run: as many copies made, put on the plate where
-// they stand, their buffers made and a frame drawn.
+// multiply's start until the tool has returned (target: under 100 ms) and
+// that of the next frame, and the time until that frame has ended against
+// the least work in the same run: as many copies made, put on the plate
+// where they stand, their buffers made and a frame drawn.
 #include "WorkspaceProbe.h"
 #include "app/CGlobalSettings.h"
 #include "app/memoryPolicy.h"
+#include "gl/CVertexBuffer.h"
 #include "guiBlockProbe.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
@@ -80,7 +81,11 @@ void fillPlate(float size, bool oneByOne)
     access().plate()->arrangeModels();
     view()->setCurrentObject(access().plate()->getObject(0));
     view()->updateObjectBuffers();
-    view()->repaint();
+    // The frames upload what is new, a share each: the plate is drawn whole first.
+    for (qint64 uploaded = -1; uploaded != CVertexBuffer::uploadedBytes();) {
+        uploaded = CVertexBuffer::uploadedBytes();
+        view()->repaint();
+    }
 }
 
 // Runs the window's events until a frame has been drawn and handled.
@@ -135,16 +140,15 @@ double leastWorkMs(int count)
 }
 
 // Multiply x100 of pebbles of range(0) / 10 mm, printed one by one when
-// range(1) is 1: the GUI thread's longest block from the pop-up's OK until
-// the multiply has returned, and that of the next frame; the copies made, the
-// slice requests and the undo steps; the time from OK to the end of that
-// frame against the least work for as many copies.
+// range(1) is 1: the GUI thread's longest block from the multiply's start
+// until the tool has returned, and that of the next frame; the copies made,
+// the slice requests and the undo steps; the time from the start to the end
+// of that frame against the least work for as many copies.
 void BM_Multiply(benchmark::State& state)
 {
     const float size = float(state.range(0)) / 10.0f;
     const bool oneByOne = state.range(1) == 1;
     fillPlate(size, oneByOne);
-    QDialog* popUp = WorkspaceProbe(access().workspace()).multiplyForm();
     double worst = 0, frame = 0, multiplyMs = 0, leastMs = 0;
     int made = 0, restarts = 0, steps = 0;
     for (auto _ : state) {
@@ -155,7 +159,10 @@ void BM_Multiply(benchmark::State& state)
                               [](QDialog* dialog) { static_cast<CMultiplyForm*>(dialog)->setCopies(kCopies); });
         GuiBlockProbe probe("pop-up");
         QElapsedTimer clock;
-        const auto ok = QObject::connect(popUp, &QDialog::accepted, [&] {
+        // From the multiply's start: the frame the pop-up's closing draws is no part of it.
+        const auto start = QObject::connect(view(), &GLWidget::PrepareAddingObgect, [&] {
+            if (clock.isValid())
+                return;
             probe.setPhase("multiply");
             clock.start();
         });
@@ -164,7 +171,7 @@ void BM_Multiply(benchmark::State& state)
         untilNextFrame();
         multiplyMs += clock.nsecsElapsed() / 1e6;
         probe.stop();
-        QObject::disconnect(ok);
+        QObject::disconnect(start);
         worst = std::max(worst, probe.worst("multiply"));
         frame = std::max(frame, probe.worst("frame"));
         made = access().plate()->getObjectCount() - before;

@@ -2,6 +2,7 @@
 
 #include "app/RegularFile.h"
 #include "app/SaveFileCommit.h"
+#include "app/shownNumber.h"
 #include "model/CSupportHelper.h"
 #include "model/CSupportObject.h"
 #include "model/mesh.h"
@@ -977,9 +978,8 @@ bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight
         // Such a rod is taken into no layer.
         if (tops[i] < firstLayer)
             return refuse(tr("the value %1 of top z of rod %2 is lower than the first layer (%3 mm)")
-                              .arg(double(tops[i]))
-                              .arg(i + 1)
-                              .arg(double(firstLayer)));
+                              .arg(shownNumber(double(tops[i]), 'g', 6), QString::number(i + 1),
+                                   shownNumber(double(firstLayer), 'g', 6)));
     }
     // The rods stand where the object's next update would put them.
     const glm::vec2 base = supportBase();

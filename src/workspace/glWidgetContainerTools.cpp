@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include <memory>
 
@@ -113,8 +114,11 @@ void glWidgetContainer::onMultiply()
     const int before = m_pScene ? m_pScene->getObjectCount() : 0;
     m_pGLWidget->multiplyModel(wanted);
     const int made = m_pScene ? m_pScene->getObjectCount() - before : 0;
-    if (source && m_pScene && made < wanted)
-        showWarning(RoomTexts::copies(made, wanted, ::objectName(source), *m_pScene));
+    if (!source || !m_pScene || made >= wanted)
+        return;
+    // The balloon opens on a turn of its own: the window is not held for the multiply and it together.
+    const QString warning = RoomTexts::copies(made, wanted, ::objectName(source), *m_pScene);
+    QTimer::singleShot(0, this, [this, warning] { showWarning(warning); });
 }
 
 void glWidgetContainer::onSplit()

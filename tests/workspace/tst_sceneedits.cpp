@@ -697,7 +697,7 @@ void tst_sceneedits::editsWithoutRoomKeepThePlateClear()
     QVERIFY2(std::hypot(group.center().x(), group.center().y()) < 1e-3,
              qPrintable(QString("group centred at %1, %2").arg(group.center().x()).arg(group.center().y())));
     if (!warning.isEmpty())
-        QCOMPARE(warningTexts(f.workspace.get()), QStringList{warning});
+        QTRY_COMPARE(warningTexts(f.workspace.get()), QStringList{warning});
     if (edit == "split") {
         const QStringList after = plateState(f.plate);
         f.stack.undo();
@@ -756,7 +756,7 @@ void tst_sceneedits::multiplyIsOneArrangement()
     }
     const QStringList after = plateState(f.plate);
     if (!allMade) {
-        QCOMPARE(warningTexts(f.workspace.get()).size(), 1);
+        QTRY_COMPARE(warningTexts(f.workspace.get()).size(), 1);
         multiply(1);
         QCOMPARE(plateState(f.plate), after);
     }
