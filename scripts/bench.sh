@@ -21,7 +21,7 @@ for b in build-bench/bench/bench_*; do
     bench_gcodeeditor)
       # The editor belongs to the workspace with its 3D view; keystrokes on one core.
       on_display taskset -c 0 "$b" || failed+=("$name") ;;
-    bench_view | bench_preview | bench_sceneedits | bench_supporttool | bench_mainwindow | bench_projects | bench_sendgcode)
+    bench_view | bench_preview | bench_sceneedits | bench_supporttool | bench_mainwindow | bench_projects | bench_sendgcode | bench_multiply)
       on_display "$b" || failed+=("$name") ;;
     *)
       "$b" || failed+=("$name") ;;

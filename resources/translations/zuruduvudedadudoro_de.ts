@@ -654,6 +654,11 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>der Wert %1 von %2 des Stabs %3 liegt mehr als %4 mm außerhalb des Objekts (%5 bis %6 mm)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="978"/>
+        <source>the value %1 of top z of rod %2 is lower than the first layer (%3 mm)</source>
+        <translation>der Wert %1 von top z des Stabs %2 ist niedriger als die erste Schicht (%3 mm)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1159,6 +1164,11 @@ Filament: %3</translation>
         <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Slicen fehlgeschlagen: Stab %1 von %2 (bei %3, %4 mm, %5 mm hoch) steht außerhalb des Bauraums (%6 x %7 x %8 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="451"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands too near the edge of the plate (%6 x %7 mm) for the platform adhesion, %8 mm around it</source>
+        <translation>Slicen fehlgeschlagen: Stab %1 von %2 (bei %3, %4 mm, %5 mm hoch) steht zu nah am Rand der Druckplatte (%6 x %7 mm) für die Haftungshilfe, %8 mm rundum</translation>
     </message>
 </context>
 <context>
@@ -2466,11 +2476,6 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Die Verbindungseinstellungen konnten nicht gespeichert werden.</translation>
     </message>
-    <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
-        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
-        <translation>Neben den Modellen auf der Druckplatte ist kein Platz für %1: Es steht neben der Druckplatte und wird beim Slicen ausgelassen.</translation>
-    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2790,6 +2795,58 @@ Grobe Qualität</translation>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <source>remove support</source>
         <translation>Stützen entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>RoomTexts</name>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="11"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Neben den Modellen auf der Druckplatte ist kein Platz für %1: Es steht neben der Druckplatte und wird beim Slicen ausgelassen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="20"/>
+        <source>There is no room for one of the %1 parts of %2 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Neben den Modellen auf der Druckplatte ist kein Platz für eines der %1 Teile von %2: Es steht neben der Druckplatte und wird beim Slicen ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="22"/>
+        <source>There is no room for %n of the %1 parts of %2 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>
+            <numerusform>Neben den Modellen auf der Druckplatte ist kein Platz für %n der %1 Teile von %2: Es steht neben der Druckplatte und wird beim Slicen ausgelassen.</numerusform>
+            <numerusform>Neben den Modellen auf der Druckplatte ist kein Platz für %n der %1 Teile von %2: Sie stehen neben der Druckplatte und werden beim Slicen ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="32"/>
+        <source>There is no room for the copy of %1 beside the models on the plate: it is not made.</source>
+        <translation>Neben den Modellen auf der Druckplatte ist kein Platz für die Kopie von %1: Sie wird nicht angelegt.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="34"/>
+        <source>There is no room for the %n copies of %1 beside the models on the plate: none of them is made.</source>
+        <translation>
+            <numerusform>Neben den Modellen auf der Druckplatte ist kein Platz für die %n Kopie von %1: Sie wird nicht angelegt.</numerusform>
+            <numerusform>Neben den Modellen auf der Druckplatte ist kein Platz für die %n Kopien von %1: Keine davon wird angelegt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="38"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other one is not made.</source>
+        <translation>Neben den Modellen auf der Druckplatte ist Platz für %1 der %2 Kopien von %3: Die andere wird nicht angelegt.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="43"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other %n are not made.</source>
+        <translation>
+            <numerusform>Neben den Modellen auf der Druckplatte ist Platz für %1 der %2 Kopien von %3: %n weitere wird nicht angelegt.</numerusform>
+            <numerusform>Neben den Modellen auf der Druckplatte ist Platz für %1 der %2 Kopien von %3: Die übrigen %n werden nicht angelegt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="57"/>
+        <source>Printed one by one, the models keep the print head&apos;s clearance from each other: %1 mm along X and %2 mm along Y.</source>
+        <translation>Werden die Teile einzeln gedruckt, halten die Modelle den Abstand des Druckkopfs zueinander ein: %1 mm in X und %2 mm in Y.</translation>
     </message>
 </context>
 <context>
@@ -4305,16 +4362,6 @@ Soll das Programm versuchen, die Teile automatisch anzuordnen?
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>Stützen werden hinzugefügt...</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
-        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
-        <translation>Neben den Modellen auf der Druckplatte ist kein Platz für %1 der %2 Teile von %3: Sie stehen neben der Druckplatte und werden beim Slicen ausgelassen.</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
-        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
-        <translation>Neben den Modellen auf der Druckplatte ist Platz für %1 der %2 Kopien von %3: Die übrigen werden nicht angelegt.</translation>
     </message>
 </context>
 <context>

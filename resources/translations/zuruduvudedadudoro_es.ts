@@ -654,6 +654,11 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>el valor %1 de %2 de la varilla %3 está a más de %4 mm fuera del objeto (%5 a %6 mm)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="978"/>
+        <source>the value %1 of top z of rod %2 is lower than the first layer (%3 mm)</source>
+        <translation>el valor %1 de top z de la varilla %2 es más bajo que la primera capa (%3 mm)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1159,6 +1164,11 @@ Filamento: %3</translation>
         <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Error de laminado: la varilla %1 de %2 (en %3, %4 mm, de %5 mm de alto) está fuera del volumen de impresión (%6 x %7 x %8 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="451"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands too near the edge of the plate (%6 x %7 mm) for the platform adhesion, %8 mm around it</source>
+        <translation>Error de laminado: la varilla %1 de %2 (en %3, %4 mm, de %5 mm de alto) está demasiado cerca del borde de la placa (%6 x %7 mm) para la adherencia a la placa, %8 mm alrededor</translation>
     </message>
 </context>
 <context>
@@ -2466,11 +2476,6 @@ Do you want to save them before quitting?</source>
         <source>Unable to save the connection settings.</source>
         <translation>No se pudieron guardar los ajustes de conexión.</translation>
     </message>
-    <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
-        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
-        <translation>No hay sitio para %1 junto a los modelos de la placa: queda al lado de la placa y se excluye del laminado.</translation>
-    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2790,6 +2795,58 @@ Calidad gruesa</translation>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <source>remove support</source>
         <translation>quitar soporte</translation>
+    </message>
+</context>
+<context>
+    <name>RoomTexts</name>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="11"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>No hay sitio para %1 junto a los modelos de la placa: queda al lado de la placa y se excluye del laminado.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="20"/>
+        <source>There is no room for one of the %1 parts of %2 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>No hay sitio para una de las %1 piezas de %2 junto a los modelos de la placa: queda al lado de la placa y se excluye del laminado.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="22"/>
+        <source>There is no room for %n of the %1 parts of %2 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>
+            <numerusform>No hay sitio para %n de las %1 piezas de %2 junto a los modelos de la placa: queda al lado de la placa y se excluye del laminado.</numerusform>
+            <numerusform>No hay sitio para %n de las %1 piezas de %2 junto a los modelos de la placa: quedan al lado de la placa y se excluyen del laminado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="32"/>
+        <source>There is no room for the copy of %1 beside the models on the plate: it is not made.</source>
+        <translation>No hay sitio para la copia de %1 junto a los modelos de la placa: no se crea.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="34"/>
+        <source>There is no room for the %n copies of %1 beside the models on the plate: none of them is made.</source>
+        <translation>
+            <numerusform>No hay sitio para la %n copia de %1 junto a los modelos de la placa: no se crea.</numerusform>
+            <numerusform>No hay sitio para las %n copias de %1 junto a los modelos de la placa: no se crea ninguna.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="38"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other one is not made.</source>
+        <translation>Hay sitio para %1 de las %2 copias de %3 junto a los modelos de la placa: la otra no se crea.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="43"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other %n are not made.</source>
+        <translation>
+            <numerusform>Hay sitio para %1 de las %2 copias de %3 junto a los modelos de la placa: %n copia no se crea.</numerusform>
+            <numerusform>Hay sitio para %1 de las %2 copias de %3 junto a los modelos de la placa: las otras %n no se crean.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="57"/>
+        <source>Printed one by one, the models keep the print head&apos;s clearance from each other: %1 mm along X and %2 mm along Y.</source>
+        <translation>Al imprimir las piezas una a una, los modelos guardan entre sí la distancia del cabezal de impresión: %1 mm en X y %2 mm en Y.</translation>
     </message>
 </context>
 <context>
@@ -4305,16 +4362,6 @@ Would you like to software tried to arrange the parts automatically?
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>Añadiendo soporte...</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
-        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
-        <translation>No hay sitio para %1 de las %2 piezas de %3 junto a los modelos de la placa: quedan al lado de la placa y se excluyen del laminado.</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
-        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
-        <translation>Hay sitio para %1 de las %2 copias de %3 junto a los modelos de la placa: las demás no se crean.</translation>
     </message>
 </context>
 <context>

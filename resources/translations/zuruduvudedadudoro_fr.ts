@@ -654,6 +654,11 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>la valeur %1 de %2 de la tige %3 se trouve à plus de %4 mm hors de l&apos;objet (%5 à %6 mm)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="978"/>
+        <source>the value %1 of top z of rod %2 is lower than the first layer (%3 mm)</source>
+        <translation>la valeur %1 de top z de la tige %2 est plus basse que la première couche (%3 mm)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1159,6 +1164,11 @@ Filament : %3</translation>
         <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Échec du découpage : la tige %1 de %2 (à %3, %4 mm, haute de %5 mm) se trouve hors du volume d&apos;impression (%6 x %7 x %8 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="451"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands too near the edge of the plate (%6 x %7 mm) for the platform adhesion, %8 mm around it</source>
+        <translation>Échec du découpage : la tige %1 de %2 (à %3, %4 mm, haute de %5 mm) est trop près du bord du plateau (%6 x %7 mm) pour l&apos;adhérence au plateau, %8 mm autour</translation>
     </message>
 </context>
 <context>
@@ -2466,11 +2476,6 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Impossible d&apos;enregistrer les paramètres de connexion.</translation>
     </message>
-    <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
-        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
-        <translation>Il n&apos;y a pas de place pour %1 à côté des modèles sur le plateau : il est placé à côté du plateau et exclu du découpage.</translation>
-    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2790,6 +2795,58 @@ Qualité grossière</translation>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <source>remove support</source>
         <translation>retirer les supports</translation>
+    </message>
+</context>
+<context>
+    <name>RoomTexts</name>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="11"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Il n&apos;y a pas de place pour %1 à côté des modèles sur le plateau : il est placé à côté du plateau et exclu du découpage.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="20"/>
+        <source>There is no room for one of the %1 parts of %2 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Il n&apos;y a pas de place pour une des %1 pièces de %2 à côté des modèles sur le plateau : elle est placée à côté du plateau et exclue du découpage.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="22"/>
+        <source>There is no room for %n of the %1 parts of %2 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas de place pour %n des %1 pièces de %2 à côté des modèles sur le plateau : elle est placée à côté du plateau et exclue du découpage.</numerusform>
+            <numerusform>Il n&apos;y a pas de place pour %n des %1 pièces de %2 à côté des modèles sur le plateau : elles sont placées à côté du plateau et exclues du découpage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="32"/>
+        <source>There is no room for the copy of %1 beside the models on the plate: it is not made.</source>
+        <translation>Il n&apos;y a pas de place pour la copie de %1 à côté des modèles sur le plateau : elle n&apos;est pas créée.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="34"/>
+        <source>There is no room for the %n copies of %1 beside the models on the plate: none of them is made.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas de place pour la %n copie de %1 à côté des modèles sur le plateau : elle n&apos;est pas créée.</numerusform>
+            <numerusform>Il n&apos;y a pas de place pour les %n copies de %1 à côté des modèles sur le plateau : aucune n&apos;est créée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="38"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other one is not made.</source>
+        <translation>Il y a de la place pour %1 des %2 copies de %3 à côté des modèles sur le plateau : l&apos;autre n&apos;est pas créée.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="43"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other %n are not made.</source>
+        <translation>
+            <numerusform>Il y a de la place pour %1 des %2 copies de %3 à côté des modèles sur le plateau : %n copie n&apos;est pas créée.</numerusform>
+            <numerusform>Il y a de la place pour %1 des %2 copies de %3 à côté des modèles sur le plateau : les %n autres ne sont pas créées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="57"/>
+        <source>Printed one by one, the models keep the print head&apos;s clearance from each other: %1 mm along X and %2 mm along Y.</source>
+        <translation>En impression des pièces une à une, les modèles gardent entre eux l&apos;écart de la tête d&apos;impression : %1 mm en X et %2 mm en Y.</translation>
     </message>
 </context>
 <context>
@@ -4305,16 +4362,6 @@ Voulez-vous que le logiciel essaie de disposer les pièces automatiquement ?
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>Ajout des supports...</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
-        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
-        <translation>Il n&apos;y a pas de place pour %1 des %2 pièces de %3 à côté des modèles sur le plateau : elles sont placées à côté du plateau et exclues du découpage.</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
-        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
-        <translation>Il y a de la place pour %1 des %2 copies de %3 à côté des modèles sur le plateau : les autres ne sont pas créées.</translation>
     </message>
 </context>
 <context>

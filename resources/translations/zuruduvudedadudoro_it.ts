@@ -654,6 +654,11 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>il valore %1 di %2 dell&apos;asta %3 è oltre %4 mm fuori dall&apos;oggetto (da %5 a %6 mm)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="978"/>
+        <source>the value %1 of top z of rod %2 is lower than the first layer (%3 mm)</source>
+        <translation>il valore %1 di top z dell&apos;asta %2 è più basso del primo strato (%3 mm)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1159,6 +1164,11 @@ Filamento: %3</translation>
         <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Slicing non riuscito: l&apos;asta %1 di %2 (a %3, %4 mm, alta %5 mm) è fuori dal volume di stampa (%6 x %7 x %8 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="451"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands too near the edge of the plate (%6 x %7 mm) for the platform adhesion, %8 mm around it</source>
+        <translation>Slicing non riuscito: l&apos;asta %1 di %2 (a %3, %4 mm, alta %5 mm) è troppo vicina al bordo del piatto (%6 x %7 mm) per l&apos;adesione al piatto, %8 mm intorno</translation>
     </message>
 </context>
 <context>
@@ -2466,11 +2476,6 @@ Salvarle prima di uscire?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Impossibile salvare le impostazioni di connessione.</translation>
     </message>
-    <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
-        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
-        <translation>Non c&apos;è spazio per %1 accanto ai modelli sul piatto: resta accanto al piatto ed è escluso dallo slicing.</translation>
-    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2790,6 +2795,58 @@ Qualità grossolana</translation>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <source>remove support</source>
         <translation>rimuovi supporto</translation>
+    </message>
+</context>
+<context>
+    <name>RoomTexts</name>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="11"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Non c&apos;è spazio per %1 accanto ai modelli sul piatto: resta accanto al piatto ed è escluso dallo slicing.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="20"/>
+        <source>There is no room for one of the %1 parts of %2 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Non c&apos;è spazio per una delle %1 parti di %2 accanto ai modelli sul piatto: resta accanto al piatto ed è esclusa dallo slicing.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="22"/>
+        <source>There is no room for %n of the %1 parts of %2 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>
+            <numerusform>Non c&apos;è spazio per %n delle %1 parti di %2 accanto ai modelli sul piatto: resta accanto al piatto ed è esclusa dallo slicing.</numerusform>
+            <numerusform>Non c&apos;è spazio per %n delle %1 parti di %2 accanto ai modelli sul piatto: restano accanto al piatto e sono escluse dallo slicing.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="32"/>
+        <source>There is no room for the copy of %1 beside the models on the plate: it is not made.</source>
+        <translation>Non c&apos;è spazio per la copia di %1 accanto ai modelli sul piatto: non viene creata.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="34"/>
+        <source>There is no room for the %n copies of %1 beside the models on the plate: none of them is made.</source>
+        <translation>
+            <numerusform>Non c&apos;è spazio per la %n copia di %1 accanto ai modelli sul piatto: non viene creata.</numerusform>
+            <numerusform>Non c&apos;è spazio per le %n copie di %1 accanto ai modelli sul piatto: nessuna viene creata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="38"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other one is not made.</source>
+        <translation>C&apos;è spazio per %1 delle %2 copie di %3 accanto ai modelli sul piatto: l&apos;altra non viene creata.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="43"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other %n are not made.</source>
+        <translation>
+            <numerusform>C&apos;è spazio per %1 delle %2 copie di %3 accanto ai modelli sul piatto: %n copia non viene creata.</numerusform>
+            <numerusform>C&apos;è spazio per %1 delle %2 copie di %3 accanto ai modelli sul piatto: le altre %n non vengono create.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="57"/>
+        <source>Printed one by one, the models keep the print head&apos;s clearance from each other: %1 mm along X and %2 mm along Y.</source>
+        <translation>Stampando le parti una alla volta, i modelli mantengono tra loro la distanza della testina di stampa: %1 mm in X e %2 mm in Y.</translation>
     </message>
 </context>
 <context>
@@ -4305,16 +4362,6 @@ Il programma deve provare a disporre le parti automaticamente?
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>Aggiunta dei supporti...</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
-        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
-        <translation>Non c&apos;è spazio per %1 delle %2 parti di %3 accanto ai modelli sul piatto: restano accanto al piatto e sono escluse dallo slicing.</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
-        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
-        <translation>C&apos;è spazio per %1 delle %2 copie di %3 accanto ai modelli sul piatto: le altre non vengono create.</translation>
     </message>
 </context>
 <context>

@@ -654,6 +654,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>ロッド %3 の %2 の値 %1 がオブジェクト (%5 ～ %6 mm) から %4 mm 以上外れています</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="978"/>
+        <source>the value %1 of top z of rod %2 is lower than the first layer (%3 mm)</source>
+        <translation>ロッド %2 の top z の値 %1 が最初のレイヤー (%3 mm) より低いです</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1159,6 +1164,11 @@ Filament Info: %3</source>
         <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>スライス失敗: %2 のロッド %1 (位置 %3, %4 mm、高さ %5 mm) が造形範囲 (%6 x %7 x %8 mm) の外にあります</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="451"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands too near the edge of the plate (%6 x %7 mm) for the platform adhesion, %8 mm around it</source>
+        <translation>スライス失敗: %2 のロッド %1 (位置 %3, %4 mm、高さ %5 mm) はビルドプレート (%6 x %7 mm) の端に近すぎて、周囲 %8 mm のプラットフォーム密着が収まりません</translation>
     </message>
 </context>
 <context>
@@ -2466,11 +2476,6 @@ Do you want to save them before quitting?</source>
         <source>Unable to save the connection settings.</source>
         <translation>接続設定を保存できません。</translation>
     </message>
-    <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
-        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
-        <translation>ビルドプレート上のモデルの横に %1 を置く場所がありません: ビルドプレートの横に置かれ、スライスから除外されます。</translation>
-    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2790,6 +2795,55 @@ Qualité Grossière</source>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <source>remove support</source>
         <translation>サポートの削除</translation>
+    </message>
+</context>
+<context>
+    <name>RoomTexts</name>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="11"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>ビルドプレート上のモデルの横に %1 を置く場所がありません: ビルドプレートの横に置かれ、スライスから除外されます。</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="20"/>
+        <source>There is no room for one of the %1 parts of %2 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>ビルドプレート上のモデルの横に %2 の %1 個のパーツのうち 1 個を置く場所がありません: ビルドプレートの横に置かれ、スライスから除外されます。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="22"/>
+        <source>There is no room for %n of the %1 parts of %2 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>
+            <numerusform>ビルドプレート上のモデルの横に %2 の %1 個のパーツのうち %n 個を置く場所がありません: ビルドプレートの横に置かれ、スライスから除外されます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="32"/>
+        <source>There is no room for the copy of %1 beside the models on the plate: it is not made.</source>
+        <translation>ビルドプレート上のモデルの横に %1 の複製を置く場所がありません: 作成されません。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="34"/>
+        <source>There is no room for the %n copies of %1 beside the models on the plate: none of them is made.</source>
+        <translation>
+            <numerusform>ビルドプレート上のモデルの横に %1 の %n 個の複製を置く場所がありません: どれも作成されません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="38"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other one is not made.</source>
+        <translation>ビルドプレート上のモデルの横に置けるのは %3 の %2 個の複製のうち %1 個です: 残りの 1 個は作成されません。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="43"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other %n are not made.</source>
+        <translation>
+            <numerusform>ビルドプレート上のモデルの横に置けるのは %3 の %2 個の複製のうち %1 個です: 残りの %n 個は作成されません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="57"/>
+        <source>Printed one by one, the models keep the print head&apos;s clearance from each other: %1 mm along X and %2 mm along Y.</source>
+        <translation>パーツを 1 つずつ印刷する場合、モデル同士はプリントヘッドの間隔を空けます: X 方向 %1 mm、Y 方向 %2 mm。</translation>
     </message>
 </context>
 <context>
@@ -4305,16 +4359,6 @@ Would you like to software tried to arrange the parts automatically?
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>サポートを追加中...</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
-        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
-        <translation>ビルドプレート上のモデルの横に %3 の %2 個のパーツのうち %1 個を置く場所がありません: ビルドプレートの横に置かれ、スライスから除外されます。</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
-        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
-        <translation>ビルドプレート上のモデルの横に置けるのは %3 の %2 個の複製のうち %1 個です: 残りは作成されません。</translation>
     </message>
 </context>
 <context>

@@ -654,6 +654,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>значение %1 поля %2 стержня %3 лежит более чем на %4 мм за пределами объекта (от %5 до %6 мм)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="978"/>
+        <source>the value %1 of top z of rod %2 is lower than the first layer (%3 mm)</source>
+        <translation>значение %1 поля top z стержня %2 ниже первого слоя (%3 мм)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1159,6 +1164,11 @@ Filament Info: %3</source>
         <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Ошибка слайсинга: стержень %1 модели %2 (в точке %3, %4 мм, высотой %5 мм) выходит за область печати (%6 x %7 x %8 мм)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="451"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands too near the edge of the plate (%6 x %7 mm) for the platform adhesion, %8 mm around it</source>
+        <translation>Ошибка слайсинга: стержень %1 модели %2 (в точке %3, %4 мм, высотой %5 мм) стоит слишком близко к краю стола (%6 x %7 мм) для адгезии к столу, %8 мм вокруг</translation>
     </message>
 </context>
 <context>
@@ -2466,11 +2476,6 @@ Do you want to save them before quitting?</source>
         <source>Unable to save the connection settings.</source>
         <translation>Не удалось сохранить настройки подключения.</translation>
     </message>
-    <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
-        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
-        <translation>Рядом с моделями на столе нет места для %1: модель стоит рядом со столом и не участвует в слайсинге.</translation>
-    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2790,6 +2795,61 @@ Qualité Grossière</source>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <source>remove support</source>
         <translation>удаление поддержек</translation>
+    </message>
+</context>
+<context>
+    <name>RoomTexts</name>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="11"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Рядом с моделями на столе нет места для %1: модель стоит рядом со столом и не участвует в слайсинге.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="20"/>
+        <source>There is no room for one of the %1 parts of %2 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Рядом с моделями на столе нет места для одной из %1 частей %2: она стоит рядом со столом и не участвует в слайсинге.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="22"/>
+        <source>There is no room for %n of the %1 parts of %2 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>
+            <numerusform>Рядом с моделями на столе нет места для %n из %1 частей %2: она стоит рядом со столом и не участвует в слайсинге.</numerusform>
+            <numerusform>Рядом с моделями на столе нет места для %n из %1 частей %2: они стоят рядом со столом и не участвуют в слайсинге.</numerusform>
+            <numerusform>Рядом с моделями на столе нет места для %n из %1 частей %2: они стоят рядом со столом и не участвуют в слайсинге.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="32"/>
+        <source>There is no room for the copy of %1 beside the models on the plate: it is not made.</source>
+        <translation>Рядом с моделями на столе нет места для копии %1: она не создаётся.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="34"/>
+        <source>There is no room for the %n copies of %1 beside the models on the plate: none of them is made.</source>
+        <translation>
+            <numerusform>Рядом с моделями на столе нет места для %n копии %1: ни одна из них не создаётся.</numerusform>
+            <numerusform>Рядом с моделями на столе нет места для %n копий %1: ни одна из них не создаётся.</numerusform>
+            <numerusform>Рядом с моделями на столе нет места для %n копий %1: ни одна из них не создаётся.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="38"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other one is not made.</source>
+        <translation>Рядом с моделями на столе есть место для %1 из %2 копий %3: оставшаяся копия не создаётся.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/workspace/roomTexts.cpp" line="43"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the other %n are not made.</source>
+        <translation>
+            <numerusform>Рядом с моделями на столе есть место для %1 из %2 копий %3: оставшаяся %n копия не создаётся.</numerusform>
+            <numerusform>Рядом с моделями на столе есть место для %1 из %2 копий %3: оставшиеся %n копии не создаются.</numerusform>
+            <numerusform>Рядом с моделями на столе есть место для %1 из %2 копий %3: оставшиеся %n копий не создаются.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/roomTexts.cpp" line="57"/>
+        <source>Printed one by one, the models keep the print head&apos;s clearance from each other: %1 mm along X and %2 mm along Y.</source>
+        <translation>При печати частей по одной модели держатся друг от друга на расстоянии печатающей головки: %1 мм по X и %2 мм по Y.</translation>
     </message>
 </context>
 <context>
@@ -4305,16 +4365,6 @@ Would you like to software tried to arrange the parts automatically?
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>Добавление поддержек...</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
-        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
-        <translation>Рядом с моделями на столе нет места для %1 из %2 частей %3: они стоят рядом со столом и не участвуют в слайсинге.</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
-        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
-        <translation>Рядом с моделями на столе есть место для %1 из %2 копий %3: остальные не создаются.</translation>
     </message>
 </context>
 <context>

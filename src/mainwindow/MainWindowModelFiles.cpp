@@ -12,6 +12,7 @@
 #include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "view/GLWidget.h"
+#include "workspace/roomTexts.h"
 
 #include <QAction>
 #include <QDebug>
@@ -57,6 +58,7 @@ void MainWindow::loadModelFile(QString path)
     setStlPassword(QString());
     m_pMeshLoader = new MeshLoader(nullptr);
     m_pMeshLoader->setMachineHeight(m_pProfile->m_PreferenceSettings.MachineHeight);
+    m_pMeshLoader->setFirstLayerHeight(float(m_pProfile->getFirstLayerHeight()));
     m_pMeshLoader->setPasswordCheck(true);
     m_pProgressBar->show();
     workspace()->showMessage(tr("Loading model..."), -1);
@@ -163,9 +165,7 @@ void MainWindow::loadModelFinished()
     workspace()->prepareAddingObject();
     m_pScene->addObject(obj, false);
     if (m_pScene->getObjectCount() > 1 && !m_pScene->isInsidePlatform(obj))
-        warnings << tr("There is no room for %1 beside the models on the plate: it stands beside the plate and is "
-                       "left out of the slice.")
-                        .arg(QFileInfo(file).fileName());
+        warnings << RoomTexts::model(QFileInfo(file).fileName(), *m_pScene);
     workspace()->changeObjectCount(LoadFile, 0, obj);
     GLWidget* view = workspace()->getGLWidget();
     view->updateObjectBuffers();

@@ -457,6 +457,7 @@ bool MainWindow::loadProjectModels(const QStringList& meshes)
             obj->setExtruder(0, queue.takeNextExtruder());
             auto loader = std::make_shared<MeshLoader>();
             loader->setMachineHeight(m_pProfile->m_PreferenceSettings.MachineHeight);
+            loader->setFirstLayerHeight(float(m_pProfile->getFirstLayerHeight()));
             m_openedParts.append({obj, queue.takeNextMergeFlag() != 0, file, loader});
         }
     }

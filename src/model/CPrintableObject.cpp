@@ -2,6 +2,7 @@
 
 #include "app/RegularFile.h"
 #include "app/SaveFileCommit.h"
+#include "app/shownNumber.h"
 #include "model/CSupportHelper.h"
 #include "model/CSupportObject.h"
 #include "model/mesh.h"
@@ -844,7 +845,8 @@ quint64 CPrintableObject::nextSupportRevision()
 
 CSupportObject* CPrintableObject::addSupport(const glm::vec4& hit, CProfile* profile)
 {
-    if (!profile)
+    // A rod lower than the first layer is taken into no layer; its file would be refused.
+    if (!profile || hit.z < float(profile->getFirstLayerHeight()))
         return nullptr;
     const glm::vec2 base = supportBase();
     const float objectPos[2] = {base.x, base.y};
@@ -929,7 +931,7 @@ bool CPrintableObject::saveSupports(const QString& fileName) const
     return commitSaveFile(file, stream.status() == QDataStream::Ok);
 }
 
-bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight, QString* refusal)
+bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight, float firstLayer, QString* refusal)
 {
     // The open of a pipe waits for a writer.
     if (RegularFile::isIrregular(fileName)) {
@@ -979,6 +981,11 @@ bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight
                               .arg(fault.value)
                               .arg(QLatin1String(fault.field))
                               .arg(i + 1));
+        // Such a rod is taken into no layer.
+        if (tops[i] < firstLayer)
+            return refuse(tr("the value %1 of top z of rod %2 is lower than the first layer (%3 mm)")
+                              .arg(shownNumber(double(tops[i]), 'g', 6), QString::number(i + 1),
+                                   shownNumber(double(firstLayer), 'g', 6)));
     }
     // The rods stand where the object's next update would put them.
     const glm::vec2 base = supportBase();

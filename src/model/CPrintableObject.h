@@ -102,7 +102,8 @@ public:
     CSupportObject* getSupport(int index) const;
     int getSupportCount() const { return m_supports.count(); }
     bool hasSupports() const { return !m_supports.isEmpty(); }
-    // hit: x, y, top z, bottom z on the plate.
+    // hit: x, y, top z, bottom z on the plate; none when the top is lower
+    // than the profile's first layer.
     CSupportObject* addSupport(const glm::vec4& hit, CProfile* profile);
     void addSupports(const float objectPos[2], const QVector<glm::vec2>& positions, const QVector<float>& tops,
                      const QVector<float>& bottoms, const QVector<supportSettings>& settings,
@@ -116,11 +117,11 @@ public:
     // objects' rods share a value.
     quint64 supportRevision() const { return m_iSupportRevision; }
     // The ".sup" file; false when it cannot be written or read whole. A file
-    // that is damaged or holds a rod beyond the rod settings' limits or
-    // longer than the machine is high adds no rod, and refusal, when given,
-    // receives the reason for the user.
+    // that is damaged or holds a rod beyond the rod settings' limits, longer
+    // than the machine is high or lower than the first layer adds no rod,
+    // and refusal, when given, receives the reason for the user.
     bool saveSupports(const QString& fileName) const;
-    bool loadSupports(const QString& fileName, float machineHeight, QString* refusal = nullptr);
+    bool loadSupports(const QString& fileName, float machineHeight, float firstLayer, QString* refusal = nullptr);
     // Why the rods cannot be this object's, for the user: the first rod
     // whose axis stands far outside the footprint; empty when none does.
     QString distantRodReason() const;

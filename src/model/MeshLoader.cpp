@@ -113,7 +113,8 @@ bool MeshLoader::loadStl(CPrintableObject* obj, QString file)
     const QString supports = supportFileName(file);
     m_sSupportRefusal.clear();
     QString refusal;
-    if (obj && !supports.isEmpty() && !obj->loadSupports(supports, m_fMachineHeight, &refusal) && !refusal.isEmpty())
+    if (obj && !supports.isEmpty() && !obj->loadSupports(supports, m_fMachineHeight, m_fFirstLayerHeight, &refusal)
+        && !refusal.isEmpty())
         m_sSupportRefusal = refusalText(supports, refusal);
     return ok;
 }

@@ -26,6 +26,8 @@ public:
 
     // The machine's height, beyond which no rod of a ".sup" file may reach.
     void setMachineHeight(float height) { m_fMachineHeight = height; }
+    // The first layer's height, below which no rod of a ".sup" file may end.
+    void setFirstLayerHeight(float height) { m_fFirstLayerHeight = height; }
 
     // With the check on, the load of an enciphered STL file stops before
     // reading when no password is set (the process-wide one) or the set one
@@ -80,6 +82,7 @@ private:
     QString m_sError;
     QString m_sSupportRefusal;
     float m_fMachineHeight = 0;
+    float m_fFirstLayerHeight = 0;
     bool m_bPasswordCheck = false;
     PasswordStop m_passwordStop = PasswordStop::None;
     QStringList m_pendingFiles;

@@ -277,10 +277,10 @@ bool scene::meetsPrimeTower(CPrintableObject* obj) const
     return m_primeTower.meets(f.x - f.w / 2.0f, f.y - f.d / 2.0f, f.x + f.w / 2.0f, f.y + f.d / 2.0f);
 }
 
-int scene::rodOutsidePlatform(CPrintableObject* obj) const
+int scene::rodOutsidePlatform(CPrintableObject* obj, bool withAdhesion) const
 {
     // The adhesion goes around the rods that stand on the plate, as around their object.
-    const float reach = adhesionReach(obj);
+    const float reach = withAdhesion ? adhesionReach(obj) : 0.0f;
     for (int r = 0; obj && r < obj->getSupportCount(); ++r) {
         const mesh* m = obj->getSupport(r)->getMesh();
         if (!m || m->processedCount() == 0)

@@ -10,6 +10,10 @@
 #include <QString>
 #include <QVector>
 
+#include <glm/vec3.hpp>
+
+#include <functional>
+
 class CPrintableObject;
 
 CPrintableObject* createPrintableObject(const QString& name);
@@ -34,11 +38,18 @@ public:
     // The scene owns obj from now on. Unless noArrange, it is placed as
     // addArranged places one object.
     void addObject(CPrintableObject* obj, bool noArrange);
-    // Adds the objects one after another, each with an arrangement: the
+    // Adds the objects as one after another, each with an arrangement: the
     // plate is packed with the new object, else with those clear on it and
     // the new object; when neither fits, the new object stands beside the
-    // plate and the plate stays as it was. Each object moves once.
+    // plate and the plate stays as it was. Runs of new objects are packed at
+    // once (what does not fit with fewer objects is taken not to fit with
+    // more); each object moves once, and one slice is asked for.
     void addArranged(const QList<CPrintableObject*>& objects);
+    // Adds up to count copies of source as addArranged places them; only
+    // the copies with room on the plate are made, by makeCopy(i) for the
+    // i-th (from 1), and a null one ends them. Returns the copies made.
+    QList<CPrintableObject*> addCopies(const CPrintableObject* source, int count,
+                                       const std::function<CPrintableObject*(int)>& makeCopy);
     // Deletes obj unless keep.
     void removeObject(CPrintableObject* obj, bool keep);
     void clear();
@@ -51,6 +62,7 @@ public:
     // The gap kept around footprints in the current mode.
     void getPartsDistance(float* x, float* y, CPrintableObject* obj) const;
     void setOneByOne(bool on);
+    bool isOneByOne() const { return m_bOneByOne; }
     bool getDrawRectangleForAllParts() const { return m_bDrawRectangleForAllParts; }
     void setDrawRectangleForAllParts(bool on) { m_bDrawRectangleForAllParts = on; }
 
@@ -63,9 +75,10 @@ public:
     // Whether obj and its adhesion stand on the plate and obj within the height.
     bool isInsidePlatform(CPrintableObject* obj) const;
     // The first of obj's rods that, with the adhesion around the rods that
-    // stand on the plate, lies off the plate, reaches above the build volume
-    // or stays below the plate; -1 when there is none.
-    int rodOutsidePlatform(CPrintableObject* obj) const;
+    // stand on the plate unless withAdhesion is false, lies off the plate,
+    // reaches above the build volume or stays below the plate; -1 when there
+    // is none.
+    int rodOutsidePlatform(CPrintableObject* obj, bool withAdhesion = true) const;
     // Whether the object's size fits the build volume, wherever it stands.
     bool fitsPlatform(CPrintableObject* obj) const;
     // The prime tower that a print with both extruders has; the arrangement
@@ -113,6 +126,16 @@ signals:
     void objectLeaving(CPrintableObject* obj);
 
 private:
+    // Where an arrangement of new objects puts them: the plate's objects
+    // kept on it, the new ones with room (their indexes), and the centres of
+    // both in that order; no centres when nothing is packed.
+    struct NewObjectsPlan
+    {
+        QList<CPrintableObject*> kept;
+        QVector<int> placed;
+        QVector<QPointF> centres;
+    };
+
     static void deleteWithRecords(CPrintableObject* obj);
     // The packer's limits from this plate alone.
     void setPackerLimits();
@@ -128,19 +151,31 @@ private:
     bool footprintInside(float x, float y, float w, float d, float h) const;
     // The rectangle lo..hi, grown by reach on every side, on the plate.
     bool areaOnPlate(float loX, float loY, float hiX, float hiY, float reach) const;
-    // Where the packer puts objects, the group centred on the plate or, when
-    // it meets the prime tower, moved past it; empty when one of them would
-    // not stand inside the plate clear of the tower.
-    QVector<QPointF> packOnPlate(const QList<CPrintableObject*>& objects) const;
-    // The rectangle around the footprints of the objects at these centres.
-    static QRectF groupRect(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres);
+    // Where the packer puts footprints of these sizes, the group centred on
+    // the plate or, when it meets the prime tower, moved past it; empty when
+    // one of them would not stand inside the plate clear of the tower.
+    QVector<QPointF> packOnPlate(const QVector<glm::vec3>& sizes) const;
+    // The rectangle around the footprints of these sizes at these centres.
+    static QRectF groupRect(const QVector<glm::vec3>& sizes, const QVector<QPointF>& centres);
     // Kept by the arrangement between a footprint and the prime tower.
     float towerClearance() const;
     // The shifts of a group that the packing tries: none, then past each
     // side of the prime tower, the shortest first.
     QVector<QPointF> towerDetours(const QRectF& group) const;
-    // Whether the objects at these centres stand inside the plate, clear of the prime tower.
-    bool standClear(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres) const;
+    // Whether footprints of these sizes at these centres stand inside the
+    // plate, clear of the prime tower.
+    bool standClear(const QVector<glm::vec3>& sizes, const QVector<QPointF>& centres) const;
+    // The plan of addArranged for new objects of these sizes.
+    NewObjectsPlan planArrangement(const QVector<glm::vec3>& newSizes) const;
+    // How many of the entries first..end-1 (indexes into sizes, as base's)
+    // pack onto the plate with base, the longest run that does; centres
+    // receives the places of base and that run.
+    int longestRun(const QVector<int>& base, int first, int end, const QVector<glm::vec3>& sizes,
+                   QVector<QPointF>* centres) const;
+    // Moves kept to the centres, stands beside the plate the objects in the
+    // way (of the added ones, those not kept) and asks for a slice.
+    void placeArranged(const QList<CPrintableObject*>& kept, const QVector<QPointF>& centres,
+                       const QList<CPrintableObject*>& added);
     // The objects inside the plate, off the prime tower, that overlap none
     // listed before them.
     QList<CPrintableObject*> clearOnPlate() const;

@@ -12,18 +12,27 @@
 #include <QVector>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
 // Kept around each footprint by the arrangement, on top of the gap.
 constexpr float kArrangeMargin = 2.0f;
 
+QVector<glm::vec3> sizesOf(const QList<CPrintableObject*>& objects)
+{
+    QVector<glm::vec3> sizes(objects.size());
+    for (int i = 0; i < objects.size(); ++i)
+        objects.at(i)->getSize(&sizes[i].x, &sizes[i].y, &sizes[i].z);
+    return sizes;
+}
+
 } // namespace
 
 void scene::arrangeModels()
 {
     const int n = m_objects.count();
-    QVector<QPointF> centres = packOnPlate(m_objects);
+    QVector<QPointF> centres = packOnPlate(sizesOf(m_objects));
     if (n < 2) {
         if (centres.isEmpty())
             centerObjects();
@@ -62,44 +71,132 @@ void scene::arrangeModels()
 
 void scene::addArranged(const QList<CPrintableObject*>& objects)
 {
-    // As an arrangement after each object would place them; the packing
-    // needs sizes alone, so every object moves once.
-    QList<CPrintableObject*> kept = clearOnPlate();
+    const NewObjectsPlan plan = planArrangement(sizesOf(objects));
+    QList<CPrintableObject*> kept = plan.kept;
+    for (int i : plan.placed)
+        kept.append(objects.at(i));
+    m_objects.append(objects);
+    placeArranged(kept, plan.centres, objects);
+}
+
+QList<CPrintableObject*> scene::addCopies(const CPrintableObject* source, int count,
+                                          const std::function<CPrintableObject*(int)>& makeCopy)
+{
+    glm::vec3 size;
+    source->getSize(&size.x, &size.y, &size.z);
+    const NewObjectsPlan plan = planArrangement(QVector<glm::vec3>(std::max(count, 0), size));
+    QList<CPrintableObject*> made;
+    for (int i = 0; i < plan.placed.size(); ++i) {
+        CPrintableObject* copy = makeCopy(i + 1);
+        if (!copy)
+            break;
+        made.append(copy);
+    }
+    m_objects.append(made);
+    placeArranged(plan.kept + made, plan.centres, made);
+    return made;
+}
+
+scene::NewObjectsPlan scene::planArrangement(const QVector<glm::vec3>& newSizes) const
+{
+    // Entries: the plate's objects, then the new ones.
+    QVector<glm::vec3> sizes = sizesOf(m_objects);
+    const int old = sizes.size();
+    sizes += newSizes;
+    const int end = sizes.size();
+    QVector<int> all(old);
+    std::iota(all.begin(), all.end(), 0);
+    QVector<int> kept;
+    for (CPrintableObject* obj : clearOnPlate())
+        kept.append(m_objects.indexOf(obj));
     QVector<QPointF> centres;
-    bool packed = false;
-    for (CPrintableObject* obj : objects) {
-        m_objects.append(obj);
-        if (m_objects.count() == 1) {
-            // The only object is centred, whether it fits or not.
-            kept = m_objects;
-            centres = packOnPlate(kept);
-            if (centres.isEmpty())
-                centres = {QPointF()};
-            packed = true;
+    int next = old;
+    if (old == 0 && next < end) {
+        // The only object is centred, past the prime tower where it meets it, whether it fits or not.
+        centres = packOnPlate({sizes.at(next)});
+        if (centres.isEmpty())
+            centres = {QPointF()};
+        all = kept = {next++};
+    }
+    // Packed with every object while they fit; after that with those kept.
+    const int run = next < end ? longestRun(all, next, end, sizes, &centres) : 0;
+    for (int k = 0; k < run; ++k)
+        all.append(next++);
+    if (run > 0)
+        kept = all;
+    // A size without room finds none until the kept objects change; with
+    // every object kept, the next one has just found none.
+    QVector<glm::vec3> refused;
+    if (next < end && kept.size() == all.size())
+        refused.append(sizes.at(next));
+    while (next < end) {
+        if (refused.contains(sizes.at(next))) {
+            ++next;
             continue;
         }
-        QList<CPrintableObject*> trial = m_objects;
-        QVector<QPointF> placed = packOnPlate(trial);
-        if (placed.isEmpty()) {
-            // Those clear on the plate with obj, the others where they stand.
-            trial = kept;
-            trial.append(obj);
-            placed = packOnPlate(trial);
-        }
-        if (!placed.isEmpty()) {
-            kept = trial;
-            centres = placed;
-            packed = true;
-        }
+        const int packed = longestRun(kept, next, end, sizes, &centres);
+        if (packed == 0)
+            refused.append(sizes.at(next++));
+        for (int k = 0; k < packed; ++k)
+            kept.append(next++);
+        if (packed > 0)
+            refused.clear();
     }
-    if (packed)
-        moveTo(kept, centres);
+    // The plate's objects come first in kept, as in the centres.
+    NewObjectsPlan plan;
+    for (int i : qAsConst(kept)) {
+        if (i < old)
+            plan.kept.append(m_objects.at(i));
+        else
+            plan.placed.append(i - old);
+    }
+    plan.centres = centres;
+    return plan;
+}
+
+int scene::longestRun(const QVector<int>& base, int first, int end, const QVector<glm::vec3>& sizes,
+                      QVector<QPointF>* centres) const
+{
+    auto packs = [&](int count) {
+        QVector<glm::vec3> trial;
+        trial.reserve(base.size() + count);
+        for (int i : base)
+            trial.append(sizes.at(i));
+        for (int i = first; i < first + count; ++i)
+            trial.append(sizes.at(i));
+        const QVector<QPointF> placed = packOnPlate(trial);
+        if (!placed.isEmpty())
+            *centres = placed;
+        return !placed.isEmpty();
+    };
+    // Mostly all of them fit or none does: both are tried first, then the
+    // run is halved between the longest that fits and the shortest that does not.
+    int fits = 0, fails = end - first;
+    if (packs(fails))
+        return fails;
+    if (fails == 1 || !packs(1))
+        return 0;
+    fits = 1;
+    while (fails - fits > 1) {
+        const int middle = (fits + fails) / 2;
+        if (packs(middle))
+            fits = middle;
+        else
+            fails = middle;
+    }
+    return fits;
+}
+
+void scene::placeArranged(const QList<CPrintableObject*>& kept, const QVector<QPointF>& centres,
+                          const QList<CPrintableObject*>& added)
+{
+    moveTo(kept, centres);
     // The new objects without room go beside the plate, and so do those
     // that overlapped on it or reach over the kept ones.
     for (CPrintableObject* obj : qAsConst(m_objects)) {
         if (kept.contains(obj))
             continue;
-        bool inTheWay = objects.contains(obj) || isInsidePlatform(obj);
+        bool inTheWay = added.contains(obj) || isInsidePlatform(obj);
         for (CPrintableObject* other : qAsConst(kept))
             inTheWay = inTheWay || isOverlapping(obj, other);
         if (inTheWay)
@@ -123,20 +220,18 @@ QList<CPrintableObject*> scene::clearOnPlate() const
     return clear;
 }
 
-QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) const
+QVector<QPointF> scene::packOnPlate(const QVector<glm::vec3>& sizes) const
 {
-    const int n = objects.count();
+    const int n = sizes.count();
     QVector<QPointF> centres(n);
     if (n > 1) {
         QVector<int> index(n);
         QVector<float> widths(n), depths(n), heights(n);
         for (int i = 0; i < n; ++i) {
-            float sx, sy, sz;
-            objects.at(i)->getSize(&sx, &sy, &sz);
             index[i] = i;
-            widths[i] = sx + gapX() + kArrangeMargin;
-            depths[i] = sy + gapY() + kArrangeMargin;
-            heights[i] = sz;
+            widths[i] = sizes.at(i).x + gapX() + kArrangeMargin;
+            depths[i] = sizes.at(i).y + gapY() + kArrangeMargin;
+            heights[i] = sizes.at(i).z;
         }
         CPartsPacker packer;
         packer.init(index.data(), widths.data(), depths.data(), heights.data(), n, false);
@@ -152,7 +247,7 @@ QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) con
     }
     // The centre offsets are the same for every rectangle; centring the
     // group takes them out. The only object stands at the centre.
-    const QRectF group = groupRect(objects, centres);
+    const QRectF group = groupRect(sizes, centres);
     const QPointF shift = group.center();
     for (QPointF& centre : centres)
         centre -= shift;
@@ -160,19 +255,18 @@ QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) con
         QVector<QPointF> moved = centres;
         for (QPointF& centre : moved)
             centre += detour;
-        if (standClear(objects, moved))
+        if (standClear(sizes, moved))
             return moved;
     }
     return {};
 }
 
-QRectF scene::groupRect(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres)
+QRectF scene::groupRect(const QVector<glm::vec3>& sizes, const QVector<QPointF>& centres)
 {
     QRectF group;
-    for (int i = 0; i < objects.count(); ++i) {
-        float sx, sy, sz;
-        objects.at(i)->getSize(&sx, &sy, &sz);
-        const QRectF footprint(centres.at(i).x() - sx / 2.0f, centres.at(i).y() - sy / 2.0f, sx, sy);
+    for (int i = 0; i < sizes.count(); ++i) {
+        const glm::vec3& s = sizes.at(i);
+        const QRectF footprint(centres.at(i).x() - s.x / 2.0f, centres.at(i).y() - s.y / 2.0f, s.x, s.y);
         group = i == 0 ? footprint : group.united(footprint);
     }
     return group;
@@ -200,14 +294,13 @@ QVector<QPointF> scene::towerDetours(const QRectF& group) const
     return detours + sides;
 }
 
-bool scene::standClear(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres) const
+bool scene::standClear(const QVector<glm::vec3>& sizes, const QVector<QPointF>& centres) const
 {
-    for (int i = 0; i < objects.count(); ++i) {
-        float sx, sy, sz;
-        objects.at(i)->getSize(&sx, &sy, &sz);
+    for (int i = 0; i < sizes.count(); ++i) {
+        const glm::vec3& s = sizes.at(i);
         const float x = float(centres.at(i).x()), y = float(centres.at(i).y());
-        if (!footprintInside(x, y, sx, sy, sz)
-            || m_primeTower.meets(x - sx / 2.0f, y - sy / 2.0f, x + sx / 2.0f, y + sy / 2.0f, towerClearance()))
+        if (!footprintInside(x, y, s.x, s.y, s.z)
+            || m_primeTower.meets(x - s.x / 2.0f, y - s.y / 2.0f, x + s.x / 2.0f, y + s.y / 2.0f, towerClearance()))
             return false;
     }
     return true;
@@ -219,7 +312,7 @@ QList<CPrintableObject*> scene::packInOrder(const QList<CPrintableObject*>& orde
     centres->clear();
     for (CPrintableObject* obj : order) {
         kept.append(obj);
-        const QVector<QPointF> packed = packOnPlate(kept);
+        const QVector<QPointF> packed = packOnPlate(sizesOf(kept));
         if (packed.isEmpty())
             kept.removeLast();
         else

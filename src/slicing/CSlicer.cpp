@@ -438,7 +438,8 @@ QString CSlicer::noModelReason() const
 }
 
 // The first rod of a model on the plate that stands outside the build
-// volume, named; empty when there is none.
+// volume, or too near the plate's edge for the adhesion around it, named;
+// empty when there is none.
 QString CSlicer::rodsOutsideReason() const
 {
     float px = 0, py = 0, pz = 0;
@@ -451,6 +452,13 @@ QString CSlicer::rodsOutsideReason() const
         const CSupportObject* rod = obj->getSupport(r);
         float at[2];
         rod->getPlatePosition(at);
+        // Every rod before r stands inside without the adhesion too.
+        if (m_pScene->rodOutsidePlatform(obj, false) != r)
+            return tr("Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands too near the edge of the plate "
+                      "(%6 x %7 mm) for the platform adhesion, %8 mm around it")
+                .arg(QString::number(r + 1), QFileInfo(obj->m_sName).fileName(), millimetres(at[0]), millimetres(at[1]),
+                     millimetres(rod->getTopZ()), millimetres(px), millimetres(py),
+                     shownNumber(double(m_pScene->adhesionReach(obj)), 'f', 2));
         return tr("Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume "
                   "(%6 x %7 x %8 mm)")
             .arg(QString::number(r + 1), QFileInfo(obj->m_sName).fileName(), millimetres(at[0]), millimetres(at[1]),

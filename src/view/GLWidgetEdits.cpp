@@ -410,30 +410,28 @@ void GLWidget::unmergeModels()
 void GLWidget::multiplyModel(int count)
 {
     ++m_iMultiplyCounter;
-    if (!m_pCurrentObject) {
+    if (!m_pCurrentObject || count < 1) {
         updateObjectBuffers();
         return;
     }
     CPrintableObject* source = m_pCurrentObject;
     const QString pattern = QString(source->m_sName).replace(QLatin1String("."), QLatin1String("_%1."));
     qDebug() << "Multiply model" << count;
-    for (int h = 1; h <= count; ++h) {
-        emit PrepareAddingObgect();
+    emit PrepareAddingObgect();
+    // The copies go on the plate in one arrangement; those without room are not made.
+    const QList<CPrintableObject*> copies = m_pScene->addCopies(source, count, [&](int h) {
         CPrintableObject* copy = createPrintableObject(QStringLiteral("None"));
         if (!copy)
-            break;
+            return copy;
         copy->copyFrom(source, -1, -1);
         copy->ownMergedObjects();
         copy->m_sName = QString(pattern).replace(QLatin1String("%1"), QString::number(h));
         copy->m_sSourceName = source->m_sName;
-        m_pScene->addObject(copy, false);
-        if (!m_pScene->isInsidePlatform(copy)) {
-            m_pScene->removeObject(copy, false);
-            break;
-        }
         copy->m_iSourceId = source->m_iId;
+        return copy;
+    });
+    for (CPrintableObject* copy : copies)
         emit ChangeObjectCount(Multiply, m_iMultiplyCounter, copy);
-    }
     updateObjectBuffers();
 }
 

@@ -7,6 +7,7 @@
 #include "workspace/CSceneCommands.h"
 #include "workspace/CSceneSteps.h"
 #include "workspace/CSupportCommands.h"
+#include "workspace/roomTexts.h"
 #include "workspace/sceneCommandHelpers.h"
 
 #include <QMessageBox>
@@ -110,11 +111,7 @@ void glWidgetContainer::changeSplitModel(QVector<CPrintableObject*> Objects, QVe
     for (CPrintableObject* part : qAsConst(Objects))
         left += !m_pScene->isInsidePlatform(part);
     if (left > 0)
-        showWarning(tr("There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand "
-                       "beside the plate and are left out of the slice.")
-                        .arg(left)
-                        .arg(Objects.size())
-                        .arg(::objectName(Objects.first())));
+        showWarning(RoomTexts::parts(left, Objects.size(), ::objectName(Objects.first()), *m_pScene));
 }
 
 void glWidgetContainer::changeSupport(bool bAdd, CPrintableObject* pObj, CSupportObject* pSupObj)

@@ -6,6 +6,7 @@
 #include "popups/scaleModelForm.h"
 #include "popups/translateModelForm.h"
 #include "view/GLWidget.h"
+#include "workspace/roomTexts.h"
 #include "workspace/sceneCommandHelpers.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include <memory>
 
@@ -112,12 +114,11 @@ void glWidgetContainer::onMultiply()
     const int before = m_pScene ? m_pScene->getObjectCount() : 0;
     m_pGLWidget->multiplyModel(wanted);
     const int made = m_pScene ? m_pScene->getObjectCount() - before : 0;
-    if (source && made < wanted)
-        showWarning(tr("There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are "
-                       "not made.")
-                        .arg(made)
-                        .arg(wanted)
-                        .arg(::objectName(source)));
+    if (!source || !m_pScene || made >= wanted)
+        return;
+    // The balloon opens on a turn of its own: the window is not held for the multiply and it together.
+    const QString warning = RoomTexts::copies(made, wanted, ::objectName(source), *m_pScene);
+    QTimer::singleShot(0, this, [this, warning] { showWarning(warning); });
 }
 
 void glWidgetContainer::onSplit()

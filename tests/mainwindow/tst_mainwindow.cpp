@@ -1205,8 +1205,11 @@ void tst_mainwindow::secondCopyWithoutRoomIsLeftOff()
     QString shown;
     for (const QLabel* label : a.warnings().first()->findChildren<QLabel*>())
         shown += label->text() + ' ';
+    // The window prints one by one: the head's clearance keeps the models apart.
     QCOMPARE(shown.simplified(), QString("Warning! There is no room for A.stl beside the models on the plate: it "
-                                         "stands beside the plate and is left out of the slice."));
+                                         "stands beside the plate and is left out of the slice. Printed one by one, "
+                                         "the models keep the print head's clearance from each other: 38.2 mm along X "
+                                         "and 41.7 mm along Y."));
     auto* notice = m_window->findChild<QLabel*>("labelLeftOut");
     QCOMPARE(notice->text(), QString("Not on the plate, left out of the slice: A.stl"));
 }

@@ -34,6 +34,9 @@ namespace {
 
 using Triangles = QVector<glm::vec3>;
 
+// A first layer as thick as users print it, for the rods read back.
+constexpr float kThickFirstLayer = 0.5f;
+
 // The twelve outward-facing triangles of the box lo..hi.
 Triangles box(const glm::vec3& lo, const glm::vec3& hi)
 {
@@ -55,6 +58,24 @@ Triangles finePlate(const glm::vec2& lo, const glm::vec2& hi, float z, int cells
         for (int j = 0; j < cells; ++j) {
             t << at(i, j) << at(i + 1, j + 1) << at(i + 1, j);
             t << at(i, j) << at(i, j + 1) << at(i + 1, j + 1);
+        }
+    return t;
+}
+
+// A ball of radius r resting on the plate at (x, y), in rings x segments quads:
+// its lower half an overhang down to the plate.
+Triangles ball(float x, float y, float r, int rings, int segments)
+{
+    Triangles t;
+    auto at = [&](int i, int j) {
+        const double polar = M_PI * i / rings, around = 2.0 * M_PI * j / segments;
+        return glm::vec3(x + float(r * std::sin(polar) * std::cos(around)),
+                         y + float(r * std::sin(polar) * std::sin(around)), r + float(r * std::cos(polar)));
+    };
+    for (int i = 0; i < rings; ++i)
+        for (int j = 0; j < segments; ++j) {
+            t << at(i, j) << at(i + 1, j) << at(i + 1, j + 1);
+            t << at(i, j) << at(i + 1, j + 1) << at(i, j + 1);
         }
     return t;
 }
@@ -671,11 +692,15 @@ void tst_SupportHelper::generatedRodsReloadWithTheirModel_data()
         << QPointF(-40, 30);
     QTest::newRow("two parts, the overhang on the second")
         << QVector<Triangles>{box({0, 0, 0}, {10, 10, 10}), box({60, 0, 15}, {90, 30, 18})} << 0.0f << QPointF(10, 10);
+    // Overhangs that reach down to the plate.
+    QTest::newRow("a ball") << QVector<Triangles>{ball(0, 0, 15, 40, 60)} << 0.0f << QPointF(0, 0);
+    QTest::newRow("a table on a ball") << QVector<Triangles>{table, ball(70, 10, 8, 24, 36)} << 20.0f
+                                       << QPointF(-20, 10);
 }
 
 // What the generator and a pick under an overhang make, saved as a project
 // saves them (the plate's mesh and the ".sup" file) and read back: every rod
-// comes back, none judged far from its model.
+// comes back, none judged far from its model nor lower than the first layer.
 void tst_SupportHelper::generatedRodsReloadWithTheirModel()
 {
     QFETCH(QVector<Triangles>, meshes);
@@ -714,6 +739,7 @@ void tst_SupportHelper::generatedRodsReloadWithTheirModel()
     std::unique_ptr<CPrintableObject> owned(back);
     MeshLoader loader;
     loader.setMachineHeight(200);
+    loader.setFirstLayerHeight(kThickFirstLayer);
     QVERIFY(loader.load(back, model, "stl"));
     QCOMPARE(loader.supportRefusal(), QString());
     QCOMPARE(MeshLoader::refuseDistantRods(back, model), QString());

@@ -18,8 +18,9 @@
 
 namespace {
 
-// The height of the machine the rods are loaded for.
+// The height of the machine and of the first layer the rods are loaded for.
 constexpr float kMachineHeight = 200;
+constexpr float kFirstLayer = 0.3f;
 
 supportSettings rodSettings(double diameter = 2.0, double base = 1.0, double head = 1.0)
 {
@@ -162,6 +163,13 @@ void tst_supports::addSupportPlacesRod()
     profile.m_SupportSettings.RodDiameter = 9;
     QCOMPARE(rod->getSettings()->RodDiameter, 2.0);
     QVERIFY(!obj->addSupport(glm::vec4(0), nullptr));
+
+    // None lower than the first layer, which its file could not bring back.
+    profile.getBaseSettings(0)->BottomTopThickness = 1;
+    profile.getAdvancedSettings(0)->InitialLayerThickness = kFirstLayer;
+    QVERIFY(!obj->addSupport(glm::vec4(12, 25, 0.29f, 0), &profile));
+    QVERIFY(obj->addSupport(glm::vec4(12, 25, kFirstLayer, 0), &profile));
+    QCOMPARE(obj->getSupportCount(), 2);
 }
 
 void tst_supports::rodFollowsRotatedObject()
@@ -204,7 +212,7 @@ void tst_supports::rodsOfAJustLoadedObject()
     float cx, cy, bottom;
     obj->getCenter(&cx, &cy, &bottom);
     QCOMPARE(glm::vec3(cx, cy, bottom), glm::vec3(0, 0, -5)); // the centred model's box
-    QVERIFY(obj->loadSupports(path, kMachineHeight));
+    QVERIFY(obj->loadSupports(path, kMachineHeight, kFirstLayer));
     CSupportObject* added = obj->addSupport(glm::vec4(12, 33, 5, 0), &profile);
     const CSupportObject* loaded = obj->getSupport(0);
     COMPARE_VEC(plateVertices(loaded).at(0), glm::vec3(16 + 0.70711f, 37 + 0.70711f, 0), 1e-4f);
@@ -321,7 +329,7 @@ void tst_supports::supFileRoundTrip()
     std::unique_ptr<CPrintableObject> target(makePlacedBox(0, 0, 10));
     for (int i = 0; i < 3; ++i)
         target->addSupport(glm::vec4(0, 0, 5, 0), &profile);
-    QVERIFY(target->loadSupports(path, kMachineHeight));
+    QVERIFY(target->loadSupports(path, kMachineHeight, kFirstLayer));
     QCOMPARE(target->getSupportCount(), 5);
     const CSupportObject* loaded = target->getSupport(4);
     QCOMPARE(loaded->getSettings()->DistanceBetweenRod, 0.10000000149011612);
@@ -332,7 +340,7 @@ void tst_supports::supFileRoundTrip()
     const QString emptyPath = m_dir.filePath(QStringLiteral("none.sup"));
     std::unique_ptr<CPrintableObject> bare(makePlacedBox(0, 0, 10));
     QVERIFY(bare->saveSupports(emptyPath));
-    QVERIFY(target->loadSupports(emptyPath, kMachineHeight));
+    QVERIFY(target->loadSupports(emptyPath, kMachineHeight, kFirstLayer));
     QCOMPARE(target->getSupportCount(), 5);
 }
 
@@ -402,6 +410,16 @@ void tst_supports::damagedSupFile_data()
     QTest::newRow("a rod wholly below the plate") << below << 0 << outside("-10", "top z", 1);
     QTest::newRow("a rod with its top on the plate") << rods(1, 12 + 8, 0) << 0 << outside("0", "top z", 1);
     QTest::newRow("a rod reaching up from below the plate") << rods(1, 12 + 12, -2) << 1 << QString();
+    // Nor does one lower than the first layer.
+    const auto lower = [](const char* value, int rod) {
+        return QString("the value %1 of top z of rod %2 is lower than the first layer (0.3 mm)").arg(value).arg(rod);
+    };
+    QTest::newRow("a rod 0.01 mm high") << rods(1, 12 + 8, 0.01f) << 0 << lower("0.01", 1);
+    QTest::newRow("a rod just lower than the first layer") << rods(2, 12 + 44 + 8, 0.29f) << 0 << lower("0.29", 2);
+    QTest::newRow("a rod as high as the first layer") << rods(1, 12 + 8, kFirstLayer) << 1 << QString();
+    QByteArray fromBelow = rods(1, 12 + 8, 0.2f);
+    std::memcpy(fromBelow.data() + 12 + 12, &lowest, 4);
+    QTest::newRow("a rod from below the plate to under the first layer") << fromBelow << 0 << lower("0.2", 1);
     QTest::newRow("rod diameter at its limit") << rods(1, 12 + 36, 10) << 1 << QString();
     QTest::newRow("rod diameter past its limit") << rods(1, 12 + 36, 10.5f) << 0 << outside("10.5", "RodDiameter", 1);
     QTest::newRow("base diameter below its limit") << rods(1, 12 + 20, 0.5f) << 0 << outside("0.5", "BaseDiameter", 1);
@@ -419,12 +437,12 @@ void tst_supports::damagedSupFile()
     file.close();
     std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
     QString refusal = QStringLiteral("untouched");
-    QCOMPARE(obj->loadSupports(path, kMachineHeight, &refusal), loaded > 0);
+    QCOMPARE(obj->loadSupports(path, kMachineHeight, kFirstLayer, &refusal), loaded > 0);
     QCOMPARE(obj->getSupportCount(), loaded);
     QCOMPARE(refusal, loaded > 0 ? QStringLiteral("untouched") : reason);
     // No file is the usual case of a model without rods: nothing to tell.
     refusal.clear();
-    QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup")), kMachineHeight, &refusal));
+    QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup")), kMachineHeight, kFirstLayer, &refusal));
     QVERIFY(refusal.isEmpty());
 }
 
@@ -477,7 +495,7 @@ void tst_supports::supFileThatIsNoRegularFile()
     QVERIFY(makeIrregularFile(path, kind));
     std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
     QString refusal;
-    QVERIFY(!obj->loadSupports(path, kMachineHeight, &refusal));
+    QVERIFY(!obj->loadSupports(path, kMachineHeight, kFirstLayer, &refusal));
     QCOMPARE(refusal, QStringLiteral("it is not a regular file"));
     QCOMPARE(obj->getSupportCount(), 0);
 }

@@ -5,6 +5,9 @@
 #include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "model/mesh.h"
 #include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "slicing/CSlicer.h"
@@ -42,6 +45,7 @@ private slots:
     void tooWideWithItsAdhesion();
     void startAndEndGCode_data();
     void startAndEndGCode();
+    void rodWithinTheBrimsReach();
 
 private:
     // Slices the plate; the last status text.
@@ -237,6 +241,40 @@ void tst_adhesion_engine::startAndEndGCode()
         QVERIFY2(!ok, qPrintable(status));
         QVERIFY2(status.startsWith("Slicing failed: " + refused), qPrintable(status));
     }
+}
+
+// A rod standing on the plate gets the brim around it: one too near the
+// edge for the brim is refused before the engine runs, the brim named; 12 mm
+// farther in, the engine prints it and its brim on the plate.
+void tst_adhesion_engine::rodWithinTheBrimsReach()
+{
+    m_profile->getBaseSettings(0)->platformAdhesionType = AdhesionBrim;
+    m_scene->setAdhesion(m_profile->getPlateAdhesion());
+    CPrintableObject* box = makeBoxObject(glm::vec3(0), glm::vec3(20, 20, 10), "/models/box.stl");
+    m_scene->addObject(box, true);
+    const float base[2] = {0, 0};
+    supportSettings rod = m_profile->m_SupportSettings;
+    rod.RodDiameter = 3;
+    box->addSupports(base, {glm::vec2(42, 0)}, {8}, {0}, {rod}, nullptr);
+    box->setPosition(60, 0, true);
+    const mesh* rodMesh = box->getSupport(0)->getMesh();
+    glm::vec3 lo = rodMesh->getTransformedVertices().at(0), hi = lo;
+    rodMesh->extendBox(&lo, &hi);
+    const float reach = m_scene->adhesionReach(box);
+    QVERIFY2(hi.x < kPlateRight - 5 && hi.x + reach > kPlateRight, qPrintable(QString::number(double(hi.x))));
+    bool ok = true;
+    QCOMPARE(slice(&ok), QString("Slicing failed: rod 1 of box.stl (at 102.0, 0.0 mm, 8.0 mm high) stands too near "
+                                 "the edge of the plate (225.0 x 203.0 mm) for the platform adhesion, %1 mm around it")
+                             .arg(double(reach), 0, 'f', 2));
+    QVERIFY(!ok);
+
+    box->removeAllSupports();
+    box->addSupports(base, {glm::vec2(30, 0)}, {8}, {0}, {rod}, nullptr);
+    box->update();
+    const QString status = slice(&ok);
+    QVERIFY2(ok, qPrintable(status));
+    const GCodeExtent printed = GCodeExtent::ofFile(CGlobalSettings::tempDir + "/temp.gcode");
+    QVERIFY2(printed.highest(0) <= 225.0f, qPrintable(QString::number(double(printed.highest(0)))));
 }
 
 QTEST_MAIN(tst_adhesion_engine)

@@ -300,9 +300,9 @@ void tst_viewedits::multiplyCounterAndFit()
     s.view->multiplyModel(0);
     QCOMPARE(added.count(), 0);
     s.view->multiplyModel(20);
-    // Only as many copies as the plate takes; the one that did not fit is gone.
+    // Only as many copies as the plate takes, placed at once after one snapshot.
     QVERIFY(added.count() >= 1 && added.count() < 20);
-    QCOMPARE(prepare.count(), added.count() + 1);
+    QCOMPARE(prepare.count(), 1);
     QCOMPARE(s.plate->getObjectCount(), added.count() + 1);
     QCOMPARE(added.at(0).at(1).toUInt(), 2u);
 }

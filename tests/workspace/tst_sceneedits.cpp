@@ -152,6 +152,8 @@ private slots:
     void splitObjectMergedAndBack();
     void editsWithoutRoomKeepThePlateClear_data();
     void editsWithoutRoomKeepThePlateClear();
+    void multiplyIsOneArrangement_data();
+    void multiplyIsOneArrangement();
     void rodsAddedAndRemoved();
     void removeAllRodsTakesCurrentOnly();
     void rodStepAfterDeleteAndUndo();
@@ -611,22 +613,30 @@ void tst_sceneedits::editsWithoutRoomKeepThePlateClear_data()
     QTest::addColumn<int>("onPlate");
     QTest::addColumn<QString>("warning");
     const QVector4D besideWithoutRoom(300, 0, 200, 180);
-    const QString noRoomForParts("Warning! There is no room for %1 of the %2 parts of slabs.stl beside the models on "
-                                 "the plate: they stand beside the plate and are left out of the slice.");
+    // The plate prints one by one: the head's clearance keeps the models apart.
+    const QString clearance(" Printed one by one, the models keep the print head's clearance from each other: 34 mm "
+                            "along X and 37.5 mm along Y.");
     // Two of the slabs fit the plate with the head's clearance, the others not.
     QTest::newRow("split of four slabs")
         << "split" << QVector<QVector4D>{{0, 0, 100, 70}, {105, 0, 100, 70}, {0, 75, 100, 70}, {105, 75, 100, 70}}
-        << QVector<QVector4D>{} << 2 << noRoomForParts.arg(2).arg(4);
+        << QVector<QVector4D>{} << 2
+        << "Warning! There is no room for 2 of the 4 parts of slabs.stl beside the models on the plate: they stand "
+           "beside the plate and are left out of the slice."
+               + clearance;
     QTest::newRow("split of three slabs")
         << "split" << QVector<QVector4D>{{0, 0, 60, 150}, {65, 0, 60, 150}, {130, 0, 60, 150}} << QVector<QVector4D>{}
-        << 2 << noRoomForParts.arg(1).arg(3);
+        << 2
+        << "Warning! There is no room for one of the 3 parts of slabs.stl beside the models on the plate: it stands "
+           "beside the plate and is left out of the slice."
+               + clearance;
     QTest::newRow("multiply beside a model without room")
         << "multiply" << QVector<QVector4D>{} << QVector<QVector4D>{{0, 0, 20, 20}, besideWithoutRoom} << 3
         << QString();
     QTest::newRow("multiply without room")
         << "multiply" << QVector<QVector4D>{} << QVector<QVector4D>{{0, 0, 150, 140}} << 1
-        << "Warning! There is room for 0 of the 2 copies of box.stl beside the models on the plate: the others are "
-           "not made.";
+        << "Warning! There is no room for the 2 copies of box.stl beside the models on the plate: none of them is "
+           "made."
+               + clearance;
     QTest::newRow("load beside a model without room")
         << "load" << QVector<QVector4D>{} << QVector<QVector4D>{{0, 0, 20, 20}, besideWithoutRoom} << 2 << QString();
     QTest::newRow("arrange of overlapping models")
@@ -687,7 +697,7 @@ void tst_sceneedits::editsWithoutRoomKeepThePlateClear()
     QVERIFY2(std::hypot(group.center().x(), group.center().y()) < 1e-3,
              qPrintable(QString("group centred at %1, %2").arg(group.center().x()).arg(group.center().y())));
     if (!warning.isEmpty())
-        QCOMPARE(warningTexts(f.workspace.get()), QStringList{warning});
+        QTRY_COMPARE(warningTexts(f.workspace.get()), QStringList{warning});
     if (edit == "split") {
         const QStringList after = plateState(f.plate);
         f.stack.undo();
@@ -695,6 +705,67 @@ void tst_sceneedits::editsWithoutRoomKeepThePlateClear()
         f.stack.redo();
         QCOMPARE(plateState(f.plate), after);
     }
+}
+
+void tst_sceneedits::multiplyIsOneArrangement_data()
+{
+    QTest::addColumn<bool>("oneByOne");
+    QTest::addColumn<int>("boxes");  // 20 mm boxes arranged on the plate, the first one multiplied
+    QTest::addColumn<int>("copies"); // asked for in the pop-up
+    QTest::addColumn<bool>("allMade");
+    QTest::newRow("x3 side by side") << false << 1 << 3 << true;
+    QTest::newRow("x100 onto 40 boxes side by side") << false << 40 << 100 << false;
+    QTest::newRow("x100 onto 3 boxes one by one") << true << 3 << 100 << false;
+    QTest::newRow("x1 onto a full plate one by one") << true << 20 << 1 << false;
+}
+
+// The copies go onto the plate in one arrangement: one slice request and one
+// undo step, the plate clear after it, and no room left for one copy more
+// when some were not made.
+void tst_sceneedits::multiplyIsOneArrangement()
+{
+    QFETCH(bool, oneByOne);
+    QFETCH(int, boxes);
+    QFETCH(int, copies);
+    QFETCH(bool, allMade);
+    SceneEditFixture& f = *m_f;
+    f.plate.setOneByOne(oneByOne);
+    f.plate.updatePackerLimits();
+    for (int i = 0; i < boxes; ++i)
+        f.add(makeFlatBox(QVector4D(0, 0, 20, 20)));
+    f.plate.arrangeModels();
+    f.view->setCurrentObject(f.plate.getObject(0));
+    const QStringList before = plateState(f.plate);
+    auto multiply = [&](int wanted) {
+        answerNextModalDialog(QDialog::Accepted,
+                              [wanted](QDialog* dialog) { static_cast<CMultiplyForm*>(dialog)->setCopies(wanted); });
+        WorkspaceProbe(f.workspace.get()).multiplyAction()->trigger();
+    };
+    QSignalSpy slicing(&f.plate, &scene::StartSlicer);
+    multiply(copies);
+
+    const int made = f.plate.getObjectCount() - boxes;
+    QCOMPARE(made == copies, allMade);
+    QCOMPARE(slicing.count(), 1);
+    QCOMPARE(stackTexts(f.stack), made > 0 ? QStringList{"multiply box.stl"} : QStringList());
+    for (int i = 0; i < f.plate.getObjectCount(); ++i) {
+        CPrintableObject* a = f.plate.getObject(i);
+        QVERIFY2(i < boxes || f.plate.isInsidePlatform(a), qPrintable(a->m_sName));
+        for (int j = i + 1; j < f.plate.getObjectCount(); ++j)
+            QVERIFY2(!f.plate.isOverlapping(a, f.plate.getObject(j)), qPrintable(QString("%1 and %2").arg(i).arg(j)));
+    }
+    const QStringList after = plateState(f.plate);
+    if (!allMade) {
+        QTRY_COMPARE(warningTexts(f.workspace.get()).size(), 1);
+        multiply(1);
+        QCOMPARE(plateState(f.plate), after);
+    }
+    if (made == 0)
+        return;
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), before);
+    f.stack.redo();
+    QCOMPARE(plateState(f.plate), after);
 }
 
 void tst_sceneedits::splitObjectMergedAndBack_data()
