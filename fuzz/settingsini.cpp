@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     file.close();
     CGlobalSettings::loadSettings();
-    for (int type = 0; type < 9; ++type)
-        CGlobalSettings::getLastDir(type);
-    for (int index = 0; index < 9; ++index)
-        CGlobalSettings::getFormRect(index);
+    for (int type = CGlobalSettings::ModelFile; type <= CGlobalSettings::OtherFile; ++type)
+        CGlobalSettings::getLastDir(CGlobalSettings::FileType(type));
+    for (int index = 0; index < CGlobalSettings::kFormCount; ++index)
+        CGlobalSettings::getFormRect(CGlobalSettings::FormIndex(index));
     CGlobalSettings::saveSettings();
     return 0;
 }

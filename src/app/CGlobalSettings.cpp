@@ -39,7 +39,6 @@ constexpr qint64 kMaxWindowCoordinate = 32767;
 constexpr int kMinConnectionTimeout = 2000;
 constexpr int kMaxConnectionTimeout = 30000;
 // Entries a recent-file list keeps.
-constexpr int kMaxRecentFiles = 5;
 // Far more than the settings file holds: its recent lists are short.
 constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
@@ -146,46 +145,50 @@ QString unpackDefinitionsInto(const QString& folder)
     return QString();
 }
 
-QStringList* recentList(int fileType, QString* key)
+QStringList* recentList(CGlobalSettings::FileType fileType, QString* key)
 {
     switch (fileType) {
-    case 0: *key = QStringLiteral("recentModelFile"); return &CGlobalSettings::recentModelFile;
-    case 1: *key = QStringLiteral("recentGCodeFile"); return &CGlobalSettings::recentGCodeFile;
-    case 2: *key = QStringLiteral("recentECodeFile"); return &CGlobalSettings::recentECodeFile;
-    case 3: *key = QStringLiteral("recentProfileFile"); return &CGlobalSettings::recentProfileFile;
-    case 6: *key = QStringLiteral("recentProjectFile"); return &CGlobalSettings::recentProjectFile;
-    case 7: *key = QStringLiteral("recentKeyFile"); return &CGlobalSettings::recentKeyFile;
+    case CGlobalSettings::ModelFile: *key = QStringLiteral("recentModelFile"); return &CGlobalSettings::recentModelFile;
+    case CGlobalSettings::GCodeFile: *key = QStringLiteral("recentGCodeFile"); return &CGlobalSettings::recentGCodeFile;
+    case CGlobalSettings::ECodeFile: *key = QStringLiteral("recentECodeFile"); return &CGlobalSettings::recentECodeFile;
+    case CGlobalSettings::ProfileFile:
+        *key = QStringLiteral("recentProfileFile");
+        return &CGlobalSettings::recentProfileFile;
+    case CGlobalSettings::ProjectFile:
+        *key = QStringLiteral("recentProjectFile");
+        return &CGlobalSettings::recentProjectFile;
+    case CGlobalSettings::KeyFile: *key = QStringLiteral("recentKeyFile"); return &CGlobalSettings::recentKeyFile;
     default: return nullptr;
     }
 }
 
-QString* lastDir(int type)
+QString* lastDir(CGlobalSettings::FileType type)
 {
     switch (type) {
-    case 0: return &CGlobalSettings::lastModelDir;
-    case 1: return &CGlobalSettings::lastGcodeDir;
-    case 2: return &CGlobalSettings::lastEcodeDir;
-    case 3: return &CGlobalSettings::lastProfileDir;
-    case 4: return &CGlobalSettings::lastPluginsDir;
-    case 5: return &CGlobalSettings::sScreenshotsPath;
-    case 6: return &CGlobalSettings::lastProjectDir;
-    case 7: return &CGlobalSettings::lastKeyDir;
+    case CGlobalSettings::ModelFile: return &CGlobalSettings::lastModelDir;
+    case CGlobalSettings::GCodeFile: return &CGlobalSettings::lastGcodeDir;
+    case CGlobalSettings::ECodeFile: return &CGlobalSettings::lastEcodeDir;
+    case CGlobalSettings::ProfileFile: return &CGlobalSettings::lastProfileDir;
+    case CGlobalSettings::PluginFile: return &CGlobalSettings::lastPluginsDir;
+    case CGlobalSettings::ScreenshotFile: return &CGlobalSettings::sScreenshotsPath;
+    case CGlobalSettings::ProjectFile: return &CGlobalSettings::lastProjectDir;
+    case CGlobalSettings::KeyFile: return &CGlobalSettings::lastKeyDir;
     default: return nullptr;
     }
 }
 
-QRect* formRect(int index)
+QRect* formRect(CGlobalSettings::FormIndex index)
 {
     switch (index) {
-    case 0: return &CGlobalSettings::rectTranslationForm;
-    case 1: return &CGlobalSettings::rectRotationForm;
-    case 2: return &CGlobalSettings::rectScaleForm;
-    case 3: return &CGlobalSettings::rectSupportForm;
-    case 4: return &CGlobalSettings::rectSettingsForm;
-    case 5: return &CGlobalSettings::rectControlForm;
-    case 6: return &CGlobalSettings::rectPluginsForm;
-    case 7: return &CGlobalSettings::rectStartEndGCodeForm;
-    case 8: return &CGlobalSettings::rectMultiplyForm;
+    case CGlobalSettings::TranslationForm: return &CGlobalSettings::rectTranslationForm;
+    case CGlobalSettings::RotationForm: return &CGlobalSettings::rectRotationForm;
+    case CGlobalSettings::ScaleForm: return &CGlobalSettings::rectScaleForm;
+    case CGlobalSettings::SupportForm: return &CGlobalSettings::rectSupportForm;
+    case CGlobalSettings::SettingsForm: return &CGlobalSettings::rectSettingsForm;
+    case CGlobalSettings::ControlForm: return &CGlobalSettings::rectControlForm;
+    case CGlobalSettings::PluginsForm: return &CGlobalSettings::rectPluginsForm;
+    case CGlobalSettings::StartEndGCodeForm: return &CGlobalSettings::rectStartEndGCodeForm;
+    case CGlobalSettings::MultiplyForm: return &CGlobalSettings::rectMultiplyForm;
     default: return nullptr;
     }
 }
@@ -554,7 +557,9 @@ void CGlobalSettings::loadSettings()
     QSettings s(copy.fileName(), QSettings::IniFormat);
     auto text = [&s](const char* key) { return s.value(key).toString(); };
     auto list = [&s](const char* key) { return s.value(key).toStringList(); };
-    auto recent = [&s](const char* key) { return s.value(key).toStringList().mid(0, kMaxRecentFiles); };
+    auto recent = [&s](const char* key) {
+        return s.value(key).toStringList().mid(0, CGlobalSettings::kMaxRecentFiles);
+    };
     auto rect = [&s](const char* key) { return windowRect(s.value(key).toRect()); };
     auto number = [&s](const char* key) { return s.value(key).toInt(); };
 
@@ -621,41 +626,41 @@ void CGlobalSettings::loadSettings()
     usePredefinedPorts = s.value("usePredefinedPorts", true).toBool();
 }
 
-QString CGlobalSettings::getLastDir(int type)
+QString CGlobalSettings::getLastDir(FileType type)
 {
     const QString* dir = lastDir(type);
     return dir ? *dir : docsDir;
 }
 
-void CGlobalSettings::setLastDir(int type, const QString& dir)
+void CGlobalSettings::setLastDir(FileType type, const QString& dir)
 {
     if (QString* target = lastDir(type))
         *target = dir;
 }
 
-int CGlobalSettings::getFileType(const QString& fileName)
+CGlobalSettings::FileType CGlobalSettings::getFileType(const QString& fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("stl"))
-        return 0;
+        return ModelFile;
     if (suffix == QLatin1String("gcode"))
-        return 1;
+        return GCodeFile;
     if (suffix == QLatin1String("ecode"))
-        return 2;
+        return ECodeFile;
     if (suffix == QLatin1String("veduv"))
-        return 3;
+        return ProfileFile;
     if (suffix == QLatin1String("kvpro"))
-        return 6;
-    return 8;
+        return ProjectFile;
+    return OtherFile;
 }
 
-QRect CGlobalSettings::getFormRect(int index)
+QRect CGlobalSettings::getFormRect(FormIndex index)
 {
     const QRect* rect = formRect(index);
     return rect ? *rect : QRect();
 }
 
-void CGlobalSettings::setFormRect(int index, const QRect& rect)
+void CGlobalSettings::setFormRect(FormIndex index, const QRect& rect)
 {
     if (QRect* target = formRect(index))
         *target = rect;
@@ -803,7 +808,7 @@ private:
 };
 } // namespace
 
-void CGlobalSettings::addRecentFile(int fileType, const QString& path)
+void CGlobalSettings::addRecentFile(FileType fileType, const QString& path)
 {
     QString key;
     QStringList* memory = recentList(fileType, &key);
@@ -813,7 +818,7 @@ void CGlobalSettings::addRecentFile(int fileType, const QString& path)
     QStringList files = store.value(key);
     files.removeAll(path);
     files.prepend(path);
-    while (files.size() > kMaxRecentFiles)
+    while (files.size() > CGlobalSettings::kMaxRecentFiles)
         files.removeLast();
     store.setValue(key, files);
     *memory = files;
@@ -824,7 +829,7 @@ void CGlobalSettings::waitForRecentFileWrites()
     RecentStore::instance().flush();
 }
 
-QStringList CGlobalSettings::getRecentFiles(int fileType)
+QStringList CGlobalSettings::getRecentFiles(FileType fileType)
 {
     QString key;
     const QStringList* memory = recentList(fileType, &key);

@@ -57,11 +57,37 @@ public:
     // False when the file could not be written; failure then names it and the reason.
     static bool saveSettings(WriteFailure* failure = nullptr);
 
-    static QString getLastDir(int type);
-    static void setLastDir(int type, const QString& dir);
-    static int getFileType(const QString& fileName);
-    static QRect getFormRect(int index);
-    static void setFormRect(int index, const QRect& rect);
+    // Kinds of file with a last folder, a recent-file list or a suffix of their own.
+    enum FileType : int {
+        ModelFile = 0,
+        GCodeFile = 1,
+        ECodeFile = 2,
+        ProfileFile = 3,
+        PluginFile = 4,
+        ScreenshotFile = 5,
+        ProjectFile = 6,
+        KeyFile = 7,
+        OtherFile = 8
+    };
+    // Pop-ups whose rectangle is kept.
+    enum FormIndex : int {
+        TranslationForm = 0,
+        RotationForm = 1,
+        ScaleForm = 2,
+        SupportForm = 3,
+        SettingsForm = 4,
+        ControlForm = 5,
+        PluginsForm = 6,
+        StartEndGCodeForm = 7,
+        MultiplyForm = 8
+    };
+    static constexpr int kFormCount = MultiplyForm + 1;
+
+    static QString getLastDir(FileType type);
+    static void setLastDir(FileType type, const QString& dir);
+    static FileType getFileType(const QString& fileName);
+    static QRect getFormRect(FormIndex index);
+    static void setFormRect(FormIndex index, const QRect& rect);
     static QString getLastMaterial(int index);
     static void setLastMaterial(int index, const QString& name);
     static void setLastMaterials(const QStringList& list);
@@ -83,10 +109,11 @@ public:
 
     // Recent-file lists
     // The list changes at once; the store is written in the background.
-    static void addRecentFile(int fileType, const QString& path);
+    static constexpr int kMaxRecentFiles = 5;
+    static void addRecentFile(FileType fileType, const QString& path);
     // Returns once every list added has reached the store.
     static void waitForRecentFileWrites();
-    static QStringList getRecentFiles(int fileType);
+    static QStringList getRecentFiles(FileType fileType);
 
     // Stored in "gsettings.ini"
     static QString lastProfileName;

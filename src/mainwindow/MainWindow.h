@@ -243,7 +243,7 @@ private:
 
     void updateRecentFileActions();
     void updateRecentProjectActions();
-    void updateRecentActions(int type, QAction* const* actions, QMenu* menu, const char* logText);
+    void updateRecentActions(CGlobalSettings::FileType type, QAction* const* actions, QMenu* menu, const char* logText);
     QString strippedName(const QString& path) const;
     QString tempGCodeFile() const;
     // "temp.gcode" is the plate's; a plate changed since its slice closes the
@@ -320,8 +320,8 @@ private:
     std::vector<CoarseCopy> m_loadedCoarseCopies;
     QFuture<bool> m_future;
     QFutureWatcher<bool>* m_pFutureWatcher = nullptr;
-    QAction* m_recentFileActions[5] = {};
-    QAction* m_recentProjectActions[5] = {};
+    QAction* m_recentFileActions[CGlobalSettings::kMaxRecentFiles] = {};
+    QAction* m_recentProjectActions[CGlobalSettings::kMaxRecentFiles] = {};
     QString m_sProjectFileName;
     bool m_bSendAfterSave = false;
     bool m_bBusy = false;

@@ -208,34 +208,36 @@ QString MainWindow::strippedName(const QString& path) const
     return QFileInfo(path).fileName();
 }
 
-void MainWindow::updateRecentActions(int type, QAction* const* actions, QMenu* menu, const char* logText)
+void MainWindow::updateRecentActions(CGlobalSettings::FileType type, QAction* const* actions, QMenu* menu,
+                                     const char* logText)
 {
     const QStringList files = CGlobalSettings::getRecentFiles(type);
-    const int n = qMin(5, files.size());
+    const int n = qMin(CGlobalSettings::kMaxRecentFiles, files.size());
     qDebug() << logText << files;
     for (int i = 0; i < n; ++i) {
         actions[i]->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(files.at(i))));
         actions[i]->setData(files.at(i));
         actions[i]->setVisible(true);
     }
-    for (int i = n; i < 5; ++i)
+    for (int i = n; i < CGlobalSettings::kMaxRecentFiles; ++i)
         actions[i]->setVisible(false);
     menu->setEnabled(n > 0);
 }
 
 void MainWindow::updateRecentFileActions()
 {
-    updateRecentActions(0, m_recentFileActions, ui->menuRecentModels, "update recent file");
+    updateRecentActions(CGlobalSettings::ModelFile, m_recentFileActions, ui->menuRecentModels, "update recent file");
 }
 
 void MainWindow::updateRecentProjectActions()
 {
-    updateRecentActions(6, m_recentProjectActions, ui->menuRecent_projects, "update recent project");
+    updateRecentActions(CGlobalSettings::ProjectFile, m_recentProjectActions, ui->menuRecent_projects,
+                        "update recent project");
 }
 
 void MainWindow::addRecentFile(QString path, bool isProject)
 {
-    CGlobalSettings::addRecentFile(isProject ? 6 : 0, path);
+    CGlobalSettings::addRecentFile(isProject ? CGlobalSettings::ProjectFile : CGlobalSettings::ModelFile, path);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<MainWindow*>(widget)) {
             if (isProject)

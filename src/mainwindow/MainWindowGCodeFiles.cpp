@@ -24,7 +24,7 @@ void MainWindow::onSaveGCode()
 {
     if (m_bBusy || !gcodeOffered())
         return;
-    const QString folder = CGlobalSettings::getLastDir(1);
+    const QString folder = CGlobalSettings::getLastDir(CGlobalSettings::GCodeFile);
     bool single = false;
     const QString names = m_pScene->getObjectsName(&single, true, true);
     const QString proposed = names.isEmpty() ? folder : folder + QDir::separator() + names + ".gcode";
@@ -36,7 +36,7 @@ void MainWindow::onSaveGCode()
     if (!QFileInfo::exists(tempGCodeFile()))
         return;
     m_bSendAfterSave = false;
-    CGlobalSettings::setLastDir(1, QFileInfo(name).absolutePath());
+    CGlobalSettings::setLastDir(CGlobalSettings::GCodeFile, QFileInfo(name).absolutePath());
     startGCodeCopy(tr("Saving G-Code..."), name);
 }
 
@@ -103,9 +103,9 @@ void MainWindow::onEncryptGCode()
     const QString source = tempGCodeFile();
     if (!QFileInfo::exists(source) || !QFileInfo::exists(keyFile))
         return;
-    CGlobalSettings::setLastDir(2, QFileInfo(output).absolutePath());
-    CGlobalSettings::setLastDir(7, QFileInfo(keyFile).absolutePath());
-    CGlobalSettings::addRecentFile(7, keyFile);
+    CGlobalSettings::setLastDir(CGlobalSettings::ECodeFile, QFileInfo(output).absolutePath());
+    CGlobalSettings::setLastDir(CGlobalSettings::KeyFile, QFileInfo(keyFile).absolutePath());
+    CGlobalSettings::addRecentFile(CGlobalSettings::KeyFile, keyFile);
     startGCodeJob(
         tr("Saving encoded G-Code..."),
         [source, output, keyFile, copies](profileLoader* loader) {

@@ -28,7 +28,8 @@ void MainWindow::onLoadModelFile()
     if (m_bBusy)
         return;
     const MeshLoader filters;
-    const QStringList files = openFileNames(tr("Open a file"), CGlobalSettings::getLastDir(0), filters.getOpenFilter());
+    const QStringList files = openFileNames(tr("Open a file"), CGlobalSettings::getLastDir(CGlobalSettings::ModelFile),
+                                            filters.getOpenFilter());
     if (files.isEmpty())
         return;
     m_pendingModelFiles = files.mid(1);
@@ -185,7 +186,7 @@ void MainWindow::loadModelFinished()
 
 void MainWindow::recordLoadedModel(const QString& file)
 {
-    CGlobalSettings::setLastDir(0, QFileInfo(file).absolutePath());
+    CGlobalSettings::setLastDir(CGlobalSettings::ModelFile, QFileInfo(file).absolutePath());
     addRecentFile(file, false);
     reportOutcome(true, tr("Model was loaded."), QString());
     updateFileMenu(true);
@@ -195,7 +196,8 @@ void MainWindow::recordLoadedModel(const QString& file)
 QString MainWindow::askModelFileName(const QString& caption)
 {
     const MeshLoader filters;
-    QString name = saveFileName(caption, CGlobalSettings::getLastDir(0), filters.getSaveFilter());
+    QString name =
+        saveFileName(caption, CGlobalSettings::getLastDir(CGlobalSettings::ModelFile), filters.getSaveFilter());
     if (!name.isEmpty() && !name.contains(QLatin1String(".stl")))
         name += QLatin1String(".stl");
     return name;
@@ -234,7 +236,7 @@ void MainWindow::saveModelFinished()
     m_pSaveObject = nullptr;
     if (m_future.result()) {
         if (m_bSaveRemember)
-            CGlobalSettings::setLastDir(0, QFileInfo(m_sSaveFileName).absolutePath());
+            CGlobalSettings::setLastDir(CGlobalSettings::ModelFile, QFileInfo(m_sSaveFileName).absolutePath());
         statusBar()->showMessage(tr("Model: %1 saved").arg(QFileInfo(m_sSaveFileName).baseName()), 2000);
         workspace()->showMessage(tr("Model was saved."), 5000);
         if (m_bSaveRemember)

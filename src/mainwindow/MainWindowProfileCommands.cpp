@@ -92,7 +92,7 @@ void MainWindow::onOpenProfile()
     if (m_bBusy)
         return;
     profileLoader loader;
-    const QString file = openFileName(tr("Import profile"), CGlobalSettings::getLastDir(3),
+    const QString file = openFileName(tr("Import profile"), CGlobalSettings::getLastDir(CGlobalSettings::ProfileFile),
                                       QStringLiteral("*") + loader.getProfileExtension());
     if (file.isEmpty())
         return;
@@ -106,7 +106,7 @@ void MainWindow::onOpenProfile()
     }
     m_pProfileWatcher->LoadPredefinedSettings(file);
     const QFileInfo info(file);
-    CGlobalSettings::setLastDir(3, info.absolutePath());
+    CGlobalSettings::setLastDir(CGlobalSettings::ProfileFile, info.absolutePath());
     statusBar()->showMessage(tr("Profile: %1 loaded").arg(info.baseName()), 2000);
     workspace()->showMessage(tr("Profile was loaded."), -1);
 }
@@ -116,7 +116,7 @@ void MainWindow::onSaveProfile()
     if (m_bBusy)
         return;
     const QString extension = profileLoader().getProfileExtension();
-    const QString folder = CGlobalSettings::getLastDir(3);
+    const QString folder = CGlobalSettings::getLastDir(CGlobalSettings::ProfileFile);
     qDebug().noquote() << folder;
     QString file = saveFileName(tr("Export current profile"), folder, QStringLiteral("*") + extension);
     if (file.isEmpty())
@@ -129,7 +129,7 @@ void MainWindow::onSaveProfile()
         return;
     }
     const QFileInfo info(file);
-    CGlobalSettings::setLastDir(3, info.absolutePath());
+    CGlobalSettings::setLastDir(CGlobalSettings::ProfileFile, info.absolutePath());
     statusBar()->showMessage(tr("Profile: %1 saved").arg(info.baseName()), 2000);
     workspace()->showMessage(tr("Profile was saved."), 5000);
 }

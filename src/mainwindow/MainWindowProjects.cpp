@@ -119,7 +119,7 @@ void MainWindow::onSaveAsProjectFile()
 {
     if (m_pScene->getObjectCount() == 0 || m_bBusy)
         return;
-    QString proposed = CGlobalSettings::getLastDir(6);
+    QString proposed = CGlobalSettings::getLastDir(CGlobalSettings::ProjectFile);
     bool single = false;
     const QString names = m_pScene->getObjectsName(&single, true);
     if (!names.isEmpty())
@@ -243,7 +243,7 @@ void MainWindow::saveProjectFinished()
     }
     m_sProjectFileName = file;
     m_pUndoStack->setClean();
-    CGlobalSettings::setLastDir(6, QFileInfo(file).absolutePath());
+    CGlobalSettings::setLastDir(CGlobalSettings::ProjectFile, QFileInfo(file).absolutePath());
     addRecentFile(file, true);
     statusBar()->showMessage(tr("Project: %1 saved.").arg(QFileInfo(file).baseName()), 2000);
     workspace()->showMessage(tr("Project was saved."), -1);
@@ -356,8 +356,8 @@ void MainWindow::onLoadProjectFile()
 {
     if (m_bBusy)
         return;
-    const QString file =
-        openFileName(tr("Open korvalinder project file"), CGlobalSettings::getLastDir(6), tr("*.kvpro"));
+    const QString file = openFileName(tr("Open korvalinder project file"),
+                                      CGlobalSettings::getLastDir(CGlobalSettings::ProjectFile), tr("*.kvpro"));
     if (!file.isEmpty())
         openProjectFile(file);
 }
@@ -569,7 +569,7 @@ void MainWindow::finishOpening()
     m_sOpeningProject.clear();
     keepProfileAndRemoveWorkFolder(keptProfile);
     QApplication::restoreOverrideCursor();
-    CGlobalSettings::setLastDir(6, QFileInfo(m_sProjectFileName).absolutePath());
+    CGlobalSettings::setLastDir(CGlobalSettings::ProjectFile, QFileInfo(m_sProjectFileName).absolutePath());
     addRecentFile(m_sProjectFileName, true);
     statusBar()->showMessage(tr("Project: %1 loaded.").arg(QFileInfo(m_sProjectFileName).baseName()), 2000);
     m_pProgressBar->hide();

@@ -20,10 +20,10 @@
 
 void StartFiles::add(const QString& path)
 {
-    const int type = CGlobalSettings::getFileType(path);
-    if (type == 0)
+    const CGlobalSettings::FileType type = CGlobalSettings::getFileType(path);
+    if (type == CGlobalSettings::ModelFile)
         models << path;
-    else if (type == 6)
+    else if (type == CGlobalSettings::ProjectFile)
         projects << path;
 }
 

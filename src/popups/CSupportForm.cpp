@@ -115,19 +115,19 @@ bool CSupportForm::setShapeIndex(int index)
 
 void CSupportForm::onAddRod()
 {
-    emit SupportControlChanged(ui->pushButtonAddRod->isChecked() ? 1 : 0);
+    emit SupportControlChanged(ui->pushButtonAddRod->isChecked() ? SupportAddRod : SupportNoTool);
     ui->pushButtonRemoveRod->setChecked(false);
 }
 
 void CSupportForm::onRemoveRod()
 {
-    emit SupportControlChanged(ui->pushButtonRemoveRod->isChecked() ? 3 : 0);
+    emit SupportControlChanged(ui->pushButtonRemoveRod->isChecked() ? SupportRemoveRod : SupportNoTool);
     ui->pushButtonAddRod->setChecked(false);
 }
 
 void CSupportForm::onSupportAllOverhang()
 {
-    emit SupportControlChanged(2);
+    emit SupportControlChanged(SupportAllOverhangs);
     if (--m_iPendingOperations <= 0)
         setButtonsEnabled(false);
     uncheckRodButtons();
@@ -135,7 +135,7 @@ void CSupportForm::onSupportAllOverhang()
 
 void CSupportForm::onRemoveAllSupport()
 {
-    emit SupportControlChanged(4);
+    emit SupportControlChanged(SupportRemoveAll);
     uncheckRodButtons();
 }
 

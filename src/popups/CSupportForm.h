@@ -1,6 +1,7 @@
 #pragma once
 
 #include "popups/CPopupFormBase.h"
+#include "popups/SupportControl.h"
 #include "profiles/printSettings.h"
 #include "profiles/profileLoader.h"
 
@@ -57,7 +58,7 @@ signals:
     void HeadHeight(double HeadHeight);
     void RodDiameter(double RodDiameter);
     void DistanceBetweenRod(double DistanceBetweenRod);
-    void SupportControlChanged(int type);
+    void SupportControlChanged(SupportControl type);
 
 public slots:
     void valueChanged(double val);

@@ -97,7 +97,7 @@ public:
 
     // Slicing engine arguments: "-s" then "key=value" per setting; any other
     // kind gives an empty list.
-    QStringList getSettingsList(int kind);
+    QStringList getSettingsList(SettingsKind kind);
     QStringList getGlobalSettingsList(bool withMachine);
     QStringList getLegacySettingsList();
     // Empty for an extruder without records.

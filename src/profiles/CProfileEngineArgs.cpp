@@ -25,7 +25,7 @@ CEngineArgList materialBlock(const baseSettings& base, const expertSettings& exp
 
 } // namespace
 
-QStringList CProfile::getSettingsList(int kind)
+QStringList CProfile::getSettingsList(SettingsKind kind)
 {
     switch (kind) {
     case LegacySettings: return getLegacySettingsList();

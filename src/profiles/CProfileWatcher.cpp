@@ -236,7 +236,7 @@ QString CProfileWatcher::getDisplayName()
     return m_sSettingsName;
 }
 
-void CProfileWatcher::notifyChanged(int kind, int extruder)
+void CProfileWatcher::notifyChanged(ChangeKind kind, int extruder)
 {
     Q_UNUSED(extruder)
     switch (kind) {

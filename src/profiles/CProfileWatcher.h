@@ -58,9 +58,8 @@ public:
         // Preferences that reach neither the plate nor the engine (language, looks, input).
         UnslicedPreferencesChanged = 8
     };
-    // Called by the undo commands after they changed the profile; kind is a
-    // ChangeKind, any other does nothing.
-    void notifyChanged(int kind, int extruder);
+    // Called by the undo commands after they changed the profile.
+    void notifyChanged(ChangeKind kind, int extruder);
     // Whether preferences that reach the plate's arrangement, the engine or
     // the G-code's texts differ.
     static bool slicedPreferencesDiffer(const preferenceSettings& a, const preferenceSettings& b);

@@ -13,10 +13,6 @@
 
 namespace {
 
-// File types of the last-folder and recent-file lists.
-constexpr int kEcodeFiles = 2;
-constexpr int kKeyFiles = 7;
-
 CEncryptGcodeForm::FileDialog saveFileDialog;
 CEncryptGcodeForm::FileDialog openFileDialog;
 
@@ -42,12 +38,12 @@ CEncryptGcodeForm::CEncryptGcodeForm(bool bUseStyle, QString sName, QWidget* par
     ui->setupUi(this);
     ui->lineEditGCodeFile->setText(sName + QStringLiteral(".gcode"));
     if (!sName.isEmpty()) {
-        m_sOutputFileName =
-            CGlobalSettings::getLastDir(kEcodeFiles) + QDir::separator() + sName + QStringLiteral(".ecode");
+        m_sOutputFileName = CGlobalSettings::getLastDir(CGlobalSettings::ECodeFile) + QDir::separator() + sName
+                            + QStringLiteral(".ecode");
         ui->lineEditOutputFile->setText(m_sOutputFileName);
     }
-    m_sKeyFileName = CGlobalSettings::getLastDir(kKeyFiles);
-    const QStringList recentKeys = CGlobalSettings::getRecentFiles(kKeyFiles);
+    m_sKeyFileName = CGlobalSettings::getLastDir(CGlobalSettings::KeyFile);
+    const QStringList recentKeys = CGlobalSettings::getRecentFiles(CGlobalSettings::KeyFile);
     for (const QString& file : recentKeys) {
         if (QFileInfo::exists(file)) {
             m_sKeyFileName = file;
@@ -101,7 +97,7 @@ void CEncryptGcodeForm::setFileDialogs(FileDialog saveDialog, FileDialog openDia
 
 void CEncryptGcodeForm::onSelectOutputFile()
 {
-    QString path = CGlobalSettings::getLastDir(kEcodeFiles);
+    QString path = CGlobalSettings::getLastDir(CGlobalSettings::ECodeFile);
     if (!m_sBaseName.isEmpty())
         path += QDir::separator() + m_sBaseName + QStringLiteral(".ecode");
     const QString file = askForFile(saveFileDialog, true, this, tr("Save encrypted g-code file"), path, tr("*.ecode"));
@@ -115,7 +111,7 @@ void CEncryptGcodeForm::onSelectOutputFile()
 void CEncryptGcodeForm::onSelectKeyFile()
 {
     const QString file = askForFile(openFileDialog, false, this, tr("Open key file"),
-                                    CGlobalSettings::getLastDir(kKeyFiles), tr("*.pkey"));
+                                    CGlobalSettings::getLastDir(CGlobalSettings::KeyFile), tr("*.pkey"));
     if (file.isEmpty())
         return;
     ui->lineEditKeyFile->setText(file);

@@ -103,7 +103,8 @@ QVector<int> CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringL
             used.append(k);
     }
     for (int k : qAsConst(used))
-        *args << extruderSwitch(k) << m_pProfile->getSettingsList(CProfile::ExtruderSettings + k);
+        *args << extruderSwitch(k)
+              << m_pProfile->getSettingsList(k == 0 ? CProfile::ExtruderSettings : CProfile::SecondExtruderSettings);
     for (int k : qAsConst(used))
         *args << extruderSwitch(k) << entries.at(k);
     return used;

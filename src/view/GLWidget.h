@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QVector>
 
+#include "popups/SupportControl.h"
 #include "view/ChangeObject.h"
 #include "view/CoarseMesh.h"
 #include "view/DrawStamp.h"
@@ -194,7 +195,7 @@ public slots:
     void mergeModel(bool bFromMenu);
     void mergeModels();
     void unmergeModels();
-    void setSupportControl(int type);
+    void setSupportControl(SupportControl type);
     void supportDone();
 
 private:

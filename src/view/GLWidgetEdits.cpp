@@ -514,12 +514,12 @@ void GLWidget::applySplitResult(CPrintableObject* obj)
     emit SplitModel(objects, b);
 }
 
-void GLWidget::setSupportControl(int type)
+void GLWidget::setSupportControl(SupportControl type)
 {
     if (!m_pScene)
         return;
     qDebug() << "setSupportControl" << type;
-    m_supportControl = supportControlFromSignal(type);
+    m_supportControl = type;
     if (m_supportControl == SupportAllOverhangs) {
         QVector<CPrintableObject*> targets = m_selection;
         if (m_pCurrentObject)

@@ -160,7 +160,7 @@ CChangeSplitObject::CChangeSplitObject(const QVector<CPrintableObject*>& objects
     for (const CPrintableObject* obj : objects)
         m_objectIds.append(obj->m_iId);
     if (!objects.isEmpty())
-        setText(QObject::tr("split %1").arg(objectName(objects.first())));
+        setText(QObject::tr("split %1").arg(shownName(objects.first())));
 }
 
 void CChangeSplitObject::cutFirstMesh(CPrintableObject* obj, int count) const

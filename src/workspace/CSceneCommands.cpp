@@ -58,7 +58,7 @@ CChangeObjectInScene::CChangeObjectInScene(ChangeObject kind, float x, float y, 
         std::memcpy(m_newQuaternion, quaternion, sizeof m_newQuaternion);
     const CPrintableObject* obj = workspace->getGLWidget()->getCurrentObject();
     m_iObjectId = obj ? obj->m_iId : 0;
-    m_sObjectName = obj ? objectName(obj) : QString();
+    m_sObjectName = obj ? shownName(obj) : QString();
     const int a = axisIndex(m_axis);
     if (obj) {
         switch (kind) {
@@ -247,7 +247,7 @@ changeAddObjectToScene::changeAddObjectToScene(ChangeObject kind, uint actionNum
       m_addedIds{added->m_iId},
       m_iActionNumber(actionNumber),
       m_iReselectId(currentObjectId(workspace)),
-      m_sFileName(objectName(added)),
+      m_sFileName(shownName(added)),
       m_sSourceName(QFileInfo(added->m_sSourceName).fileName()),
       m_pWorkspace(workspace)
 {
@@ -317,7 +317,7 @@ CUndoDeleteObjectFromScene::CUndoDeleteObjectFromScene(ChangeObject kind, const 
         m_deleted.keep(obj);
     }
     if (kind == DeleteObject && !leaving.isEmpty())
-        setText(QObject::tr("delete %1").arg(objectName(leaving.first())));
+        setText(QObject::tr("delete %1").arg(shownName(leaving.first())));
     else if (kind == ClearPlatform)
         setText(QObject::tr("clear platform"));
 }

@@ -387,7 +387,7 @@ void glWidgetContainer::createPopups()
     const int offset = widestSideToolBar();
     GLWidget* view = m_pGLWidget;
 
-    QRect saved = CGlobalSettings::getFormRect(1);
+    QRect saved = CGlobalSettings::getFormRect(CGlobalSettings::RotationForm);
     m_pRotateForm = new rotateModelForm(kPlatformX, kPlatformY, kPlatformZ, this);
     m_pRotateForm->setAnchor(m_pToolsBar, 2, 7, offset);
     placePopup(m_pRotateForm, saved);
@@ -398,7 +398,7 @@ void glWidgetContainer::createPopups()
     connect(view, &GLWidget::Rotation, m_pRotateForm, &rotateModelForm::setRotation);
     connect(this, &glWidgetContainer::UpdatePopupsPos, m_pRotateForm, &CPopupFormBase::updateWindowPos);
 
-    saved = CGlobalSettings::getFormRect(0);
+    saved = CGlobalSettings::getFormRect(CGlobalSettings::TranslationForm);
     m_pTranslateForm = new translateModelForm(kPlatformX, kPlatformY, kPlatformZ, this);
     m_pTranslateForm->setAnchor(m_pToolsBar, 1, 7, offset);
     placePopup(m_pTranslateForm, saved);
@@ -409,7 +409,7 @@ void glWidgetContainer::createPopups()
     connect(view, &GLWidget::Translation, m_pTranslateForm, &translateModelForm::setTranslation);
     connect(this, &glWidgetContainer::UpdatePopupsPos, m_pTranslateForm, &CPopupFormBase::updateWindowPos);
 
-    saved = CGlobalSettings::getFormRect(2);
+    saved = CGlobalSettings::getFormRect(CGlobalSettings::ScaleForm);
     m_pScaleForm = new scaleModelForm(kPlatformX, kPlatformY, kPlatformZ, this);
     m_pScaleForm->setAnchor(m_pToolsBar, 1, 7, offset);
     placePopup(m_pScaleForm, saved);
@@ -423,7 +423,7 @@ void glWidgetContainer::createPopups()
     for (QAction* action : {m_pRotate90XAction, m_pRotate90YAction, m_pRotate90ZAction})
         connect(action, &QAction::triggered, this, &glWidgetContainer::onRotateModel90);
 
-    saved = CGlobalSettings::getFormRect(3);
+    saved = CGlobalSettings::getFormRect(CGlobalSettings::SupportForm);
     m_pSupportForm = new CSupportForm(this);
     m_pSupportForm->setAnchor(m_pToolsBar, 5, 7, offset);
     placePopup(m_pSupportForm, saved);
@@ -433,23 +433,23 @@ void glWidgetContainer::createPopups()
     connect(m_pSupportForm, &CSupportForm::SupportControlChanged, view, &GLWidget::setSupportControl);
     connect(this, &glWidgetContainer::UpdatePopupsPos, m_pSupportForm, &CPopupFormBase::updateWindowPos);
 
-    saved = CGlobalSettings::getFormRect(4);
+    saved = CGlobalSettings::getFormRect(CGlobalSettings::SettingsForm);
     m_pSettingsForm = new CSettingsForm2(true, false, this);
     m_pSettingsForm->setAnchor(m_pSettingsBar, 1, 3, offset);
     placePopup(m_pSettingsForm, saved);
 
-    saved = CGlobalSettings::getFormRect(4);
+    saved = CGlobalSettings::getFormRect(CGlobalSettings::SettingsForm);
     m_pSettingsDualForm = new CSettingsDualForm(true, true, this);
     m_pSettingsDualForm->setAnchor(m_pSettingsBar, 1, 3, offset);
     placePopup(m_pSettingsDualForm, saved);
 
-    saved = CGlobalSettings::getFormRect(7);
+    saved = CGlobalSettings::getFormRect(CGlobalSettings::StartEndGCodeForm);
     m_pStartEndForm = new CStartEndGCodeForm(this);
     m_pStartEndForm->setAnchor(m_pSettingsBar, 2, 3, offset);
     placePopup(m_pStartEndForm, saved);
     connect(this, &glWidgetContainer::UpdatePopupsPos, m_pStartEndForm, &CPopupFormBase::updateWindowPos);
 
-    saved = CGlobalSettings::getFormRect(8);
+    saved = CGlobalSettings::getFormRect(CGlobalSettings::MultiplyForm);
     m_pMultiplyForm = new CMultiplyForm(this);
     m_pMultiplyForm->setAnchor(m_pToolsBar, 3, 7, offset);
     placePopup(m_pMultiplyForm, saved);

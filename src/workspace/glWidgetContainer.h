@@ -160,7 +160,7 @@ public slots:
     void onSupport();
     void supportAllDone();
     void supportProgress(uint ID, int progress);
-    void setSupportControl(int type);
+    void setSupportControl(SupportControl type);
     // Gives every pop-up the widest side bar's width as its offset.
     void updatePopupsPos();
     void selectNextObject();

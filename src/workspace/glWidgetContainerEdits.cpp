@@ -111,7 +111,7 @@ void glWidgetContainer::changeSplitModel(QVector<CPrintableObject*> Objects, QVe
     for (CPrintableObject* part : qAsConst(Objects))
         left += !m_pScene->isInsidePlatform(part);
     if (left > 0)
-        showWarning(RoomTexts::parts(left, Objects.size(), ::objectName(Objects.first()), *m_pScene));
+        showWarning(RoomTexts::parts(left, Objects.size(), shownName(Objects.first()), *m_pScene));
 }
 
 void glWidgetContainer::changeSupport(bool bAdd, CPrintableObject* pObj, CSupportObject* pSupObj)

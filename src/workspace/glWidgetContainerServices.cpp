@@ -83,19 +83,19 @@ void glWidgetContainer::setActionsEnabled(bool enable)
 
 void glWidgetContainer::savePopupsGeometry()
 {
-    CGlobalSettings::setFormRect(1, m_pRotateForm->geometry());
-    CGlobalSettings::setFormRect(2, m_pScaleForm->geometry());
-    CGlobalSettings::setFormRect(0, m_pTranslateForm->geometry());
-    CGlobalSettings::setFormRect(3, m_pSupportForm->geometry());
+    CGlobalSettings::setFormRect(CGlobalSettings::RotationForm, m_pRotateForm->geometry());
+    CGlobalSettings::setFormRect(CGlobalSettings::ScaleForm, m_pScaleForm->geometry());
+    CGlobalSettings::setFormRect(CGlobalSettings::TranslationForm, m_pTranslateForm->geometry());
+    CGlobalSettings::setFormRect(CGlobalSettings::SupportForm, m_pSupportForm->geometry());
     // Both settings pop-ups share rectangle 4: the one the machine uses is
     // written last, so its place is the one kept.
     const bool dual = m_pProfile && m_pProfile->m_PreferenceSettings.ExtruderCount > 1;
     QWidget* shown = dual ? static_cast<QWidget*>(m_pSettingsDualForm) : m_pSettingsForm;
     QWidget* other = dual ? static_cast<QWidget*>(m_pSettingsForm) : m_pSettingsDualForm;
-    CGlobalSettings::setFormRect(4, other->geometry());
-    CGlobalSettings::setFormRect(4, shown->geometry());
-    CGlobalSettings::setFormRect(8, m_pMultiplyForm->geometry());
-    CGlobalSettings::setFormRect(7, m_pStartEndForm->geometry());
+    CGlobalSettings::setFormRect(CGlobalSettings::SettingsForm, other->geometry());
+    CGlobalSettings::setFormRect(CGlobalSettings::SettingsForm, shown->geometry());
+    CGlobalSettings::setFormRect(CGlobalSettings::MultiplyForm, m_pMultiplyForm->geometry());
+    CGlobalSettings::setFormRect(CGlobalSettings::StartEndGCodeForm, m_pStartEndForm->geometry());
 }
 
 QPoint glWidgetContainer::balloonPoint(int y) const

@@ -87,9 +87,9 @@ void glWidgetContainer::onSupport()
     m_pGLWidget->update();
 }
 
-void glWidgetContainer::setSupportControl(int type)
+void glWidgetContainer::setSupportControl(SupportControl type)
 {
-    if (supportControlFromSignal(type) != SupportAllOverhangs)
+    if (type != SupportAllOverhangs)
         return;
     if (m_preview.isSlicing()) {
         emit AbortSlice();

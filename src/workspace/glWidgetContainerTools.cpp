@@ -117,7 +117,7 @@ void glWidgetContainer::onMultiply()
     if (!source || !m_pScene || made >= wanted)
         return;
     // The balloon opens on a turn of its own: the window is not held for the multiply and it together.
-    const QString warning = RoomTexts::copies(made, wanted, ::objectName(source), *m_pScene);
+    const QString warning = RoomTexts::copies(made, wanted, shownName(source), *m_pScene);
     QTimer::singleShot(0, this, [this, warning] { showWarning(warning); });
 }
 

@@ -71,7 +71,7 @@ bool anyOnPlate(const scene* plate, const QVector<int>& ids)
     return false;
 }
 
-QString objectName(const CPrintableObject* obj)
+QString shownName(const CPrintableObject* obj)
 {
     return QFileInfo(obj->m_sName).fileName();
 }

@@ -24,7 +24,7 @@ void restoreOrder(scene* plate, QVector<int> ids);
 bool anyOnPlate(const scene* plate, const QVector<int>& ids);
 
 // An object as the user knows it: its file's name, without the folder.
-QString objectName(const CPrintableObject* obj);
+QString shownName(const CPrintableObject* obj);
 
 // The view's current object's ID; 0 for none.
 int currentObjectId(const glWidgetContainer* workspace);

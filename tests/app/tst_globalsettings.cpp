@@ -60,12 +60,12 @@ private slots:
         QVERIFY(QDir(CGlobalSettings::getProjectsDir()).exists());
         QVERIFY(CGlobalSettings::docsDir.endsWith("/zuruduvudedadudoro"));
         QVERIFY(QDir(CGlobalSettings::docsDir).exists());
-        QCOMPARE(CGlobalSettings::getLastDir(0), CGlobalSettings::docsDir);
+        QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ModelFile), CGlobalSettings::docsDir);
         QCOMPARE(CGlobalSettings::lastPluginsDir, CGlobalSettings::dataDir + "/plugins");
-        QCOMPARE(CGlobalSettings::getLastDir(5), QString());
+        QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ScreenshotFile), QString());
         QCOMPARE(CGlobalSettings::getLastMaterial(3), QString("PLA"));
         QCOMPARE(CGlobalSettings::getLastMaterial(4), QString());
-        QCOMPARE(CGlobalSettings::getFormRect(0), QRect(0, 0, 1, 1));
+        QCOMPARE(CGlobalSettings::getFormRect(CGlobalSettings::TranslationForm), QRect(0, 0, 1, 1));
         QVERIFY(CGlobalSettings::bMaxmized);
         QCOMPARE(CGlobalSettings::getSendFilePort(), 51234);
         QCOMPARE(CGlobalSettings::getRemoteControlPort(), 51235);
@@ -434,9 +434,9 @@ private slots:
         QCOMPARE(CGlobalSettings::IP, QString("192.168.1.1"));
         QCOMPARE(CGlobalSettings::sOnlineManualUrl, CGlobalSettings::makerWebAddress);
         // Missing keys
-        QCOMPARE(CGlobalSettings::getLastDir(0), QString());
+        QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ModelFile), QString());
         QCOMPARE(CGlobalSettings::lastProfileName, QString());
-        QCOMPARE(CGlobalSettings::getFormRect(0), QRect());
+        QCOMPARE(CGlobalSettings::getFormRect(CGlobalSettings::TranslationForm), QRect());
         QCOMPARE(CGlobalSettings::timeOut, 0);
         QCOMPARE(CGlobalSettings::bMaxmized, true);
         QCOMPARE(CGlobalSettings::usePredefinedPorts, true);
@@ -495,12 +495,13 @@ private slots:
         QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
         file.close();
         CGlobalSettings::loadSettings();
-        const QMap<QString, QVariant> values{{"rpcConnectionTimeout", CGlobalSettings::rpcConnectionTimeout},
-                                             {"ftpPortP", CGlobalSettings::ftpPortP},
-                                             {"sendFilePortR", CGlobalSettings::sendFilePortR},
-                                             {"mjpegStreamerPort", CGlobalSettings::mjpegStreamerPort},
-                                             {"rectScaleForm", CGlobalSettings::getFormRect(2)},
-                                             {"recentGCodeFile", CGlobalSettings::recentGCodeFile}};
+        const QMap<QString, QVariant> values{
+            {"rpcConnectionTimeout", CGlobalSettings::rpcConnectionTimeout},
+            {"ftpPortP", CGlobalSettings::ftpPortP},
+            {"sendFilePortR", CGlobalSettings::sendFilePortR},
+            {"mjpegStreamerPort", CGlobalSettings::mjpegStreamerPort},
+            {"rectScaleForm", CGlobalSettings::getFormRect(CGlobalSettings::ScaleForm)},
+            {"recentGCodeFile", CGlobalSettings::recentGCodeFile}};
         QCOMPARE(values.value(key), read);
     }
 
@@ -536,7 +537,7 @@ private slots:
     {
         CGlobalSettings::lastModelDir = "/models";
         CGlobalSettings::recentModelFile = QStringList{"/a.stl", "/b.stl"};
-        CGlobalSettings::setFormRect(3, QRect(10, 20, 300, 200));
+        CGlobalSettings::setFormRect(CGlobalSettings::SupportForm, QRect(10, 20, 300, 200));
         CGlobalSettings::UID = "printer-7";
         CGlobalSettings::Password = "s3cret";
         CGlobalSettings::bMaxmized = false;
@@ -546,14 +547,14 @@ private slots:
                  QFile::ReadUser | QFile::WriteUser);
         CGlobalSettings::lastModelDir.clear();
         CGlobalSettings::recentModelFile.clear();
-        CGlobalSettings::setFormRect(3, QRect());
+        CGlobalSettings::setFormRect(CGlobalSettings::SupportForm, QRect());
         CGlobalSettings::UID.clear();
         CGlobalSettings::bMaxmized = true;
         CGlobalSettings::ftpPortP = 0;
         CGlobalSettings::loadSettings();
         QCOMPARE(CGlobalSettings::lastModelDir, QString("/models"));
         QCOMPARE(CGlobalSettings::recentModelFile, QStringList({"/a.stl", "/b.stl"}));
-        QCOMPARE(CGlobalSettings::getFormRect(3), QRect(10, 20, 300, 200));
+        QCOMPARE(CGlobalSettings::getFormRect(CGlobalSettings::SupportForm), QRect(10, 20, 300, 200));
         QCOMPARE(CGlobalSettings::UID, QString("printer-7"));
         QCOMPARE(CGlobalSettings::Password, QString("s3cret"));
         QCOMPARE(CGlobalSettings::bMaxmized, false);
@@ -607,31 +608,33 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("type");
-        QTest::newRow("stl capitals") << "/x/Part.STL" << 0;
-        QTest::newRow("gcode") << "a.gcode" << 1;
-        QTest::newRow("gcode with a further suffix") << "a.gcode.bak" << 8;
-        QTest::newRow("ecode") << "a.Ecode" << 2;
-        QTest::newRow("profile") << "p.veduv" << 3;
-        QTest::newRow("project") << "p.kvpro" << 6;
-        QTest::newRow("key file") << "k.pkey" << 8;
-        QTest::newRow("no suffix") << "README" << 8;
+        QTest::newRow("stl capitals") << "/x/Part.STL" << int(CGlobalSettings::ModelFile);
+        QTest::newRow("gcode") << "a.gcode" << int(CGlobalSettings::GCodeFile);
+        QTest::newRow("gcode with a further suffix") << "a.gcode.bak" << int(CGlobalSettings::OtherFile);
+        QTest::newRow("ecode") << "a.Ecode" << int(CGlobalSettings::ECodeFile);
+        QTest::newRow("profile") << "p.veduv" << int(CGlobalSettings::ProfileFile);
+        QTest::newRow("project") << "p.kvpro" << int(CGlobalSettings::ProjectFile);
+        QTest::newRow("key file") << "k.pkey" << int(CGlobalSettings::OtherFile);
+        QTest::newRow("no suffix") << "README" << int(CGlobalSettings::OtherFile);
     }
 
     void fileTypes()
     {
         QFETCH(QString, name);
         QFETCH(int, type);
-        QCOMPARE(CGlobalSettings::getFileType(name), type);
+        QCOMPARE(int(CGlobalSettings::getFileType(name)), type);
     }
 
     void outOfRangeIndexes()
     {
-        QCOMPARE(CGlobalSettings::getFormRect(9), QRect());
-        QCOMPARE(CGlobalSettings::getFormRect(-1), QRect());
-        CGlobalSettings::setFormRect(9, QRect(1, 1, 5, 5)); // ignored
-        QCOMPARE(CGlobalSettings::getLastDir(8), CGlobalSettings::docsDir);
-        CGlobalSettings::setLastDir(8, "/ignored");
-        QCOMPARE(CGlobalSettings::getLastDir(8), CGlobalSettings::docsDir);
+        // As a number read from elsewhere may be.
+        const auto pastTheLast = CGlobalSettings::FormIndex(CGlobalSettings::kFormCount);
+        QCOMPARE(CGlobalSettings::getFormRect(pastTheLast), QRect());
+        QCOMPARE(CGlobalSettings::getFormRect(CGlobalSettings::FormIndex(-1)), QRect());
+        CGlobalSettings::setFormRect(pastTheLast, QRect(1, 1, 5, 5)); // ignored
+        QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::OtherFile), CGlobalSettings::docsDir);
+        CGlobalSettings::setLastDir(CGlobalSettings::OtherFile, "/ignored");
+        QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::OtherFile), CGlobalSettings::docsDir);
         CGlobalSettings::setLastMaterials({"A"});
         CGlobalSettings::setLastMaterial(3, "B"); // never grows
         QCOMPARE(CGlobalSettings::LastMaterials, QStringList{"A"});

@@ -416,7 +416,7 @@ void tst_languages::typedNumberKeepsThePointInFiles()
     QVERIFY(!saved.contains("0,25"));
     // The G-code texts and the engine's arguments made from it.
     QCOMPARE(a.profile()->fillPlaceholders("{layer_height}"), QString("0.25"));
-    const QString arguments = a.profile()->getSettingsList(2).join(' ');
+    const QString arguments = a.profile()->getSettingsList(CProfile::GlobalSettings).join(' ');
     QVERIFY2(arguments.contains("layer_height=0.25") && !arguments.contains("0,25"), qPrintable(arguments));
 }
 

@@ -515,7 +515,7 @@ void tst_mainwindow::printFollowsConnection()
 void tst_mainwindow::recentMenus()
 {
     // No project was opened yet: an empty list disables the menu.
-    QVERIFY(CGlobalSettings::getRecentFiles(6).isEmpty());
+    QVERIFY(CGlobalSettings::getRecentFiles(CGlobalSettings::ProjectFile).isEmpty());
     QVERIFY(!a.ui()->menuRecent_projects->isEnabled());
     QVERIFY(!a.recentProjects()[0]->isVisible());
     for (int i = 7; i >= 1; --i)
@@ -691,8 +691,8 @@ void tst_mainwindow::loadsQueuedFilesOneAfterAnother()
     loadThroughMenu({m_cube, path("ascii.stl"), path("enc.stl")});
     QCOMPARE(a.plate()->getObjectCount(), 3);
     QCOMPARE(a.undoStack()->count(), 3);
-    QCOMPARE(CGlobalSettings::getRecentFiles(0).first(), path("enc.stl"));
-    QCOMPARE(CGlobalSettings::getLastDir(0), m_dir->path());
+    QCOMPARE(CGlobalSettings::getRecentFiles(CGlobalSettings::ModelFile).first(), path("enc.stl"));
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ModelFile), m_dir->path());
     QVERIFY(showed(QString("Model was loaded.")));
     QVERIFY(a.ui()->actionSaveModel->isEnabled());
     QVERIFY(!a.ui()->actionSaveGCode->isEnabled()); // nothing sliced yet
@@ -1329,7 +1329,7 @@ void tst_mainwindow::saveAsNames()
     waitIdle();
     QVERIFY(QFile::exists(path(written)));
     QCOMPARE(readFile(path(written)).size(), 84 + 12 * 50);
-    QCOMPARE(CGlobalSettings::getRecentFiles(0).first(), path(written));
+    QCOMPARE(CGlobalSettings::getRecentFiles(CGlobalSettings::ModelFile).first(), path(written));
     QVERIFY(showed(QString("Model: %1 saved").arg(QFileInfo(written).baseName())));
 }
 
@@ -1344,13 +1344,13 @@ void tst_mainwindow::saveWritesTheSourceOrAsks()
     QVERIFY(QFile::copy(m_cube, copy));
     QVERIFY(writeFile(copy + ".old", readFile(copy)));
     loadThroughMenu({copy});
-    CGlobalSettings::setLastDir(0, "/elsewhere");
+    CGlobalSettings::setLastDir(CGlobalSettings::ModelFile, "/elsewhere");
     QVERIFY(writeFile(copy, "stale"));
     a.ui()->actionSaveModel->trigger();
     waitIdle();
     QCOMPARE(asked, 0);
     QCOMPARE(readFile(copy).size(), 84 + 12 * 50);
-    QCOMPARE(CGlobalSettings::getLastDir(0), QString("/elsewhere"));
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ModelFile), QString("/elsewhere"));
     // A source gone since the loading is no place to save to.
     QFile::remove(copy);
     a.ui()->actionSaveModel->trigger();
@@ -1455,7 +1455,7 @@ void tst_mainwindow::saveGCode()
         proposed = start;
         return caption == "Save G-code file" && filter == "*.gcode" ? target : QString();
     });
-    CGlobalSettings::setLastDir(1, m_dir->path());
+    CGlobalSettings::setLastDir(CGlobalSettings::GCodeFile, m_dir->path());
     for (int round = 0; round < 2; ++round) {
         QSignalSpy saved(m_window, &MainWindow::fileSaved);
         const int listeners = a.fileSavedReceivers();
@@ -1472,7 +1472,7 @@ void tst_mainwindow::saveGCode()
     QVERIFY(!text.contains("#P_TIME#"));
     QVERIFY(!text.contains("#F_AMNT#"));
     QVERIFY(showed(QString("G-Code was saved.")));
-    QCOMPARE(CGlobalSettings::getLastDir(1), m_dir->path());
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::GCodeFile), m_dir->path());
     QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), kEventWaitMs);
 }
 
@@ -1485,7 +1485,7 @@ void tst_mainwindow::saveGCodeProposalAndMissingSource()
         proposed = start;
         return path("out.gcode");
     });
-    CGlobalSettings::setLastDir(1, m_dir->path());
+    CGlobalSettings::setLastDir(CGlobalSettings::GCodeFile, m_dir->path());
     QFile::remove(CGlobalSettings::tempDir + "/temp.gcode");
     m_window->onSaveGCode(); // empty plate: only the folder, and no source
     QCOMPARE(asked, 1);
@@ -1566,9 +1566,9 @@ void tst_mainwindow::encryptGCode()
     QVERIFY(d.wellFormed);
     QVERIFY(d.body.contains(";LAYER:0"));
     QVERIFY(!d.body.join("\n").contains("#P_TIME#"));
-    QCOMPARE(CGlobalSettings::getLastDir(2), m_dir->path());
-    QCOMPARE(CGlobalSettings::getLastDir(7), m_dir->path());
-    QCOMPARE(CGlobalSettings::getRecentFiles(7).value(0), path("k.pkey"));
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ECodeFile), m_dir->path());
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::KeyFile), m_dir->path());
+    QCOMPARE(CGlobalSettings::getRecentFiles(CGlobalSettings::KeyFile).value(0), path("k.pkey"));
 }
 
 void tst_mainwindow::encryptGCodeWritesNothingWithoutKeyOrCopies()

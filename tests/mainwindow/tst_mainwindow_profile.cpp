@@ -144,7 +144,7 @@ void tst_mainwindowProfile::init()
     a.undoStack()->clear();
     m_window->statusBar()->clearMessage();
     m_messages = std::make_unique<StatusMessages>(m_window);
-    CGlobalSettings::setLastDir(3, QDir::homePath());
+    CGlobalSettings::setLastDir(CGlobalSettings::ProfileFile, QDir::homePath());
 }
 
 void tst_mainwindowProfile::cleanup()
@@ -231,7 +231,7 @@ void tst_mainwindowProfile::exportNames()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{written});
     QVERIFY(profileLoader().checkSettingsFile(path(written)));
     QVERIFY(readFile(path(written)).contains("$FillDensity: 37\n"));
-    QCOMPARE(CGlobalSettings::getLastDir(3), m_dir->path());
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ProfileFile), m_dir->path());
     QVERIFY(showed(QString("Profile: %1 saved").arg(shownName)));
 }
 
@@ -250,7 +250,7 @@ void tst_mainwindowProfile::exportFailureIsReported()
                              + QDir::toNativeSeparators(path("plain/job.veduv")) + "\n"),
              qPrintable(text));
     QVERIFY(!showed("Profile: job saved"));
-    QCOMPARE(CGlobalSettings::getLastDir(3), QDir::homePath());
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ProfileFile), QDir::homePath());
     QCOMPARE(readFile(path("plain")), QByteArray("not a folder"));
 }
 
@@ -271,7 +271,7 @@ void tst_mainwindowProfile::importLoadsTheFile()
     a.ui()->actionOpenProfile->trigger();
     QVERIFY(exported.sameAs(profile));
     QVERIFY(showed("Profile: mine loaded"));
-    QCOMPARE(CGlobalSettings::getLastDir(3), m_dir->path());
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ProfileFile), m_dir->path());
 }
 
 void tst_mainwindowProfile::importRefusesUnusableFiles_data()
@@ -336,7 +336,7 @@ void tst_mainwindowProfile::importRefusesUnusableFiles()
     QVERIFY(before.sameAs(profile));
     QCOMPARE(a.undoStack()->count(), steps);
     QCOMPARE(profile->getProfileName(), profileName);
-    QCOMPARE(CGlobalSettings::getLastDir(3), QDir::homePath());
+    QCOMPARE(CGlobalSettings::getLastDir(CGlobalSettings::ProfileFile), QDir::homePath());
     QVERIFY(!showed(QString("Profile: %1 loaded").arg(QFileInfo(name).baseName())));
     QCOMPARE(QDir(txtProfileLoader::profileDir()).entryList({"_del_*"}, QDir::Files), QStringList());
 }

@@ -224,7 +224,8 @@ void tst_mainwindow_startup::commandLineInTheWindow()
         ::commandLineFiles({"prog", "-o", path("a.stl"), path("b.stl"), "-x", path("c.stl"), "-o", path("d.stl")}));
     waitIdle();
     QCOMPARE(a.plate()->getObjectCount(), 3);
-    QCOMPARE(CGlobalSettings::getRecentFiles(0).mid(0, 3), (QStringList{path("d.stl"), path("b.stl"), path("a.stl")}));
+    QCOMPARE(CGlobalSettings::getRecentFiles(CGlobalSettings::ModelFile).mid(0, 3),
+             (QStringList{path("d.stl"), path("b.stl"), path("a.stl")}));
 
     LogCapture log;
     answerYes();
@@ -312,7 +313,8 @@ void tst_mainwindow_startup::dropsDuringAJob()
     QCOMPARE(a.pending(), (QStringList{path("b.stl"), path("c.stl")}));
     waitIdle();
     QCOMPARE(a.plate()->getObjectCount(), 3);
-    QCOMPARE(CGlobalSettings::getRecentFiles(0).mid(0, 3), (QStringList{path("c.stl"), path("b.stl"), path("a.stl")}));
+    QCOMPARE(CGlobalSettings::getRecentFiles(CGlobalSettings::ModelFile).mid(0, 3),
+             (QStringList{path("c.stl"), path("b.stl"), path("a.stl")}));
 
     // A model dropped during a save loads when the save ends.
     MainWindow::setFileDialogs(

@@ -216,7 +216,7 @@ void tst_projects::twoPartObjectRoundTrip()
     const QString project = path("job.kvpro");
     QVERIFY(showed("Project: job saved."));
     QCOMPARE(a.projectFileName(), project);
-    QCOMPARE(CGlobalSettings::getRecentFiles(6).value(0), project);
+    QCOMPARE(CGlobalSettings::getRecentFiles(CGlobalSettings::ProjectFile).value(0), project);
 
     QTemporaryDir inside;
     QVERIFY(CProjectContainer().unpack(project, inside.path()));
@@ -544,7 +544,7 @@ void tst_projects::failedSaveKeepsTheOldProject()
     QCOMPARE(readFile(path("old.kvpro")), old);
     QCOMPARE(files(m_dir->path()), QStringList({"bar.stl", "big.stl", "cube.stl", "old.kvpro"}));
     QCOMPARE(a.projectFileName(), QString("earlier.kvpro"));
-    QVERIFY(!CGlobalSettings::getRecentFiles(6).contains(path("old.kvpro")));
+    QVERIFY(!CGlobalSettings::getRecentFiles(CGlobalSettings::ProjectFile).contains(path("old.kvpro")));
     QVERIFY(!showed("Project: old saved."));
     QCOMPARE(describe(a.plate()), plate);
 }

@@ -275,7 +275,7 @@ void tst_engineargs::globalList()
     CProfile profile;
     fillEngineFixture(&profile);
     tweak(&profile);
-    QCOMPARE(profile.getSettingsList(kind), expected);
+    QCOMPARE(profile.getSettingsList(CProfile::SettingsKind(kind)), expected);
 }
 
 void tst_engineargs::kindThreeIsKindTwoWithoutMachine_data()
@@ -293,8 +293,8 @@ void tst_engineargs::kindThreeIsKindTwoWithoutMachine()
     CProfile profile;
     fillEngineFixture(&profile);
     profile.m_PreferenceSettings.ExtruderCount = extruders;
-    const QStringList withMachine = profile.getSettingsList(2);
-    const QStringList global = profile.getSettingsList(3);
+    const QStringList withMachine = profile.getSettingsList(CProfile::GlobalSettings);
+    const QStringList global = profile.getSettingsList(CProfile::GlobalSettingsWithoutMachine);
     QCOMPARE(global.mid(0, 2), (QStringList{"-s", firstPair}));
     QCOMPARE(withMachine.mid(withMachine.size() - global.size()), global);
     QCOMPARE(withMachine.size() - global.size(), 2 * 12);
@@ -426,7 +426,7 @@ void tst_engineargs::globalPairs()
     CProfile profile;
     fillEngineFixture(&profile);
     tweak(&profile);
-    const QStringList args = profile.getSettingsList(2);
+    const QStringList args = profile.getSettingsList(CProfile::GlobalSettings);
     const QStringList pairs = pairItems(args);
     for (const QString& pair : present)
         QVERIFY2(pairs.contains(pair), qPrintable(pair));
@@ -452,7 +452,7 @@ void tst_engineargs::settingsListKinds()
     QFETCH(QStringList, expected);
     CProfile profile;
     fillEngineFixture(&profile);
-    QCOMPARE(profile.getSettingsList(kind), expected);
+    QCOMPARE(profile.getSettingsList(CProfile::SettingsKind(kind)), expected);
 }
 
 void tst_engineargs::extruderListTweaks_data()
@@ -599,7 +599,7 @@ void tst_engineargs::legacyList()
         "fixHorrible=13",
         "raftMargin=5000",
     });
-    QCOMPARE(profile.getSettingsList(1), expected);
+    QCOMPARE(profile.getSettingsList(CProfile::LegacySettings), expected);
 }
 
 void tst_engineargs::underCommaLocale()

@@ -140,7 +140,7 @@ QStringList tst_slicerarguments::head(int machine) const
                        CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDefinition(machine)),
                        "-o",
                        m_sTemp + "/temp.gcode"}
-           + m_profile->getSettingsList(2);
+           + m_profile->getSettingsList(CProfile::GlobalSettings);
 }
 
 void tst_slicerarguments::oneExtruder_data()
@@ -159,7 +159,8 @@ void tst_slicerarguments::oneExtruder()
     m_profile->m_PreferenceSettings.HeatedBed = heatedBed;
     m_scene->addObject(makePlacedBox(0, 0, 20), true);
     CSlicer* slicer = makeSlicer();
-    const QStringList expected = head(machine) + QStringList{"-e0"} + m_profile->getSettingsList(4)
+    const QStringList expected = head(machine) + QStringList{"-e0"}
+                                 + m_profile->getSettingsList(CProfile::ExtruderSettings)
                                  + QStringList{"-e0", "-l", model("_0_0.stl")} + m_profile->getMeshSettingsList(0);
     QCOMPARE(slicer->buildArguments(), expected);
     // Twelve facets as binary STL.
@@ -172,12 +173,13 @@ void tst_slicerarguments::twoExtrudersMerged()
     m_profile->getBaseSettings(1)->PrintSpeed = 77;
     m_scene->addObject(makeTwoPartBox(), true);
     CSlicer* slicer = makeSlicer();
-    const QStringList expected = head(2) + QStringList{"-e0"} + m_profile->getSettingsList(4) + QStringList{"-e1"}
-                                 + m_profile->getSettingsList(5) + QStringList{"-e0", "-l", model("_0_0.stl")}
-                                 + m_profile->getMeshSettingsList(0) + QStringList{"-e1", "-l", model("_0_1.stl")}
-                                 + m_profile->getMeshSettingsList(1);
+    const QStringList expected = head(2) + QStringList{"-e0"} + m_profile->getSettingsList(CProfile::ExtruderSettings)
+                                 + QStringList{"-e1"} + m_profile->getSettingsList(CProfile::SecondExtruderSettings)
+                                 + QStringList{"-e0", "-l", model("_0_0.stl")} + m_profile->getMeshSettingsList(0)
+                                 + QStringList{"-e1", "-l", model("_0_1.stl")} + m_profile->getMeshSettingsList(1);
     QCOMPARE(slicer->buildArguments(), expected);
-    QVERIFY(m_profile->getSettingsList(4) != m_profile->getSettingsList(5));
+    QVERIFY(m_profile->getSettingsList(CProfile::ExtruderSettings)
+            != m_profile->getSettingsList(CProfile::SecondExtruderSettings));
 }
 
 // The one extruder prints the part given to the second; the part keeps it,
@@ -187,7 +189,7 @@ void tst_slicerarguments::oneExtruderPrintsEveryPart()
     CPrintableObject* obj = makeTwoPartBox();
     m_scene->addObject(obj, true);
     const QStringList args = makeSlicer()->buildArguments();
-    const QStringList expected = head(0) + QStringList{"-e0"} + m_profile->getSettingsList(4)
+    const QStringList expected = head(0) + QStringList{"-e0"} + m_profile->getSettingsList(CProfile::ExtruderSettings)
                                  + QStringList{"-e0", "-l", model("_0_0.stl")} + m_profile->getMeshSettingsList(0);
     QCOMPARE(args, expected);
     QCOMPARE(QFileInfo(model("_0_0.stl")).size(), qint64(84 + 50 * 24));
@@ -237,7 +239,7 @@ void tst_slicerarguments::disabledExtruderIsHandedOverButNotNamed()
     m_profile->getExpertSettings(1)->FilamentEnable = false;
     m_scene->addObject(makeTwoPartBox(), true);
     const QStringList args = makeSlicer()->buildArguments();
-    const QStringList expected = head(2) + QStringList{"-e0"} + m_profile->getSettingsList(4)
+    const QStringList expected = head(2) + QStringList{"-e0"} + m_profile->getSettingsList(CProfile::ExtruderSettings)
                                  + QStringList{"-e0", "-l", model("_0_0.stl")} + m_profile->getMeshSettingsList(0);
     QCOMPARE(args, expected);
     QVERIFY(QFile::exists(model("_0_1.stl")));
@@ -296,7 +298,7 @@ void tst_slicerarguments::oneAtATime()
     QVERIFY(args.indexOf("--next") < args.lastIndexOf("-l"));
 
     // Each "--next" is followed by the global list without the machine part.
-    const QStringList nextList = m_profile->getSettingsList(3);
+    const QStringList nextList = m_profile->getSettingsList(CProfile::GlobalSettingsWithoutMachine);
     for (int i = args.indexOf("--next"); i >= 0; i = args.indexOf("--next", i + 1))
         QCOMPARE(args.mid(i + 1, nextList.size()), nextList);
     // Position p in print order names the object order[p].
@@ -342,7 +344,7 @@ void tst_slicerarguments::legacyArguments()
     CSlicer* slicer = makeSlicer();
     const QStringList args = slicer->buildLegacyArguments();
     const QStringList expected =
-        QStringList{"-v", "-p"} + m_profile->getSettingsList(1)
+        QStringList{"-v", "-p"} + m_profile->getSettingsList(CProfile::LegacySettings)
         + QStringList{"-o", m_sTemp + "/temp.gcode", "-b", m_sTemp + "/temp_f", "--", "#", "#", "-s", "autoCenter=0"};
     QCOMPARE(args, expected);
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The quick settings pop-ups' saved rectangle.
-constexpr int kSettingsFormRect = 4;
-
 // What a direct receiver of the workspace's signals saw, in order.
 struct Receiver
 {
@@ -91,7 +88,7 @@ private slots:
 
     void cleanup()
     {
-        CGlobalSettings::setFormRect(kSettingsFormRect, QRect(0, 0, 1, 1));
+        CGlobalSettings::setFormRect(CGlobalSettings::SettingsForm, QRect(0, 0, 1, 1));
         m_setup.reset();
         m_folder.reset();
     }
@@ -248,7 +245,7 @@ private slots:
     {
         QFETCH(int, extruders);
         QFETCH(QRect, saved);
-        CGlobalSettings::setFormRect(kSettingsFormRect, saved);
+        CGlobalSettings::setFormRect(CGlobalSettings::SettingsForm, saved);
         WorkspaceSetup& s = *m_setup;
         s.profile.m_PreferenceSettings.ExtruderCount = extruders;
         s.open();

@@ -193,10 +193,10 @@ void tst_supportpopup::rodButtonsExclusive()
     QVERIFY(!remove->isChecked());
     add->click();
 
-    const QList<int> expected{3, 1, 0};
+    const QList<SupportControl> expected{SupportRemoveRod, SupportAddRod, SupportNoTool};
     QCOMPARE(control.count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(control.at(i).at(0).toInt(), expected.at(i));
+        QCOMPARE(control.at(i).at(0).value<SupportControl>(), expected.at(i));
 }
 
 void tst_supportpopup::pendingOperations()
@@ -223,7 +223,7 @@ void tst_supportpopup::supportAllWithNothingPending()
     f.button("pushButtonSupportAll")->click();
 
     QCOMPARE(control.count(), 2);
-    QCOMPARE(control.at(1).at(0).toInt(), 2);
+    QCOMPARE(control.at(1).at(0).value<SupportControl>(), SupportAllOverhangs);
     QVERIFY(f.buttonsEnabled(false));
     QVERIFY(!f.button("pushButtonAddRod")->isChecked());
 
@@ -240,7 +240,7 @@ void tst_supportpopup::removeAllUnchecksRodButtons()
     f.button("pushButtonRemoveAll")->click();
 
     QCOMPARE(control.count(), 2);
-    QCOMPARE(control.at(1).at(0).toInt(), 4);
+    QCOMPARE(control.at(1).at(0).value<SupportControl>(), SupportRemoveAll);
     QVERIFY(!f.button("pushButtonRemoveRod")->isChecked());
     QVERIFY(f.buttonsEnabled(true));
 }

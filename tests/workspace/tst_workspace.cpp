@@ -149,8 +149,8 @@ void tst_workspace::cleanupTestCase()
 void tst_workspace::init()
 {
     m_guard = std::make_unique<ConnectWarningGuard>();
-    for (int i = 0; i <= 8; ++i)
-        CGlobalSettings::setFormRect(i, QRect(0, 0, 1, 1));
+    for (int i = 0; i < CGlobalSettings::kFormCount; ++i)
+        CGlobalSettings::setFormRect(CGlobalSettings::FormIndex(i), QRect(0, 0, 1, 1));
     glWidgetContainer::s_iPopupsPosDelay = 500;
 }
 
@@ -289,8 +289,8 @@ void tst_workspace::savedRectangles()
 {
     QFETCH(QRect, saved);
     QFETCH(QString, placed);
-    for (int i = 0; i <= 8; ++i)
-        CGlobalSettings::setFormRect(i, saved);
+    for (int i = 0; i < CGlobalSettings::kFormCount; ++i)
+        CGlobalSettings::setFormRect(CGlobalSettings::FormIndex(i), saved);
     // Where a new pop-up window sits before anything places it.
     const QPoint constructed = CMultiplyForm(nullptr).pos();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -360,22 +360,25 @@ private slots:
         for (int count : {1, 2}) {
             m_profile.m_PreferenceSettings.ExtruderCount = count;
             ws.savePopupsGeometry();
-            QCOMPARE(CGlobalSettings::getFormRect(4),
+            QCOMPARE(CGlobalSettings::getFormRect(CGlobalSettings::SettingsForm),
                      count == 2 ? ws.probe().settingsDualForm()->geometry() : ws.probe().settingsForm()->geometry());
         }
         m_profile.m_PreferenceSettings.ExtruderCount = 1;
-        QCOMPARE(CGlobalSettings::getFormRect(1), ws.probe().rotateForm()->geometry());
-        QCOMPARE(CGlobalSettings::getFormRect(8), ws.probe().multiplyForm()->geometry());
-        QCOMPARE(CGlobalSettings::getFormRect(7), ws.probe().startEndForm()->geometry());
+        QCOMPARE(CGlobalSettings::getFormRect(CGlobalSettings::RotationForm), ws.probe().rotateForm()->geometry());
+        QCOMPARE(CGlobalSettings::getFormRect(CGlobalSettings::MultiplyForm), ws.probe().multiplyForm()->geometry());
+        QCOMPARE(CGlobalSettings::getFormRect(CGlobalSettings::StartEndGCodeForm),
+                 ws.probe().startEndForm()->geometry());
     }
 
     void savedPopupRectangleKeptOnTheScreens_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("number");
         QTest::addColumn<QRect>("saved");
-        QTest::newRow("rotation beyond the screens") << 1 << QRect(30000, 30000, 32767, 32767);
+        QTest::newRow("rotation beyond the screens")
+            << int(CGlobalSettings::RotationForm) << QRect(30000, 30000, 32767, 32767);
         // As the settings file bounds "-99999 40 10 100000".
-        QTest::newRow("settings narrower than its minimum") << 4 << QRect(-32767, 40, 10, 32767);
+        QTest::newRow("settings narrower than its minimum")
+            << int(CGlobalSettings::SettingsForm) << QRect(-32767, 40, 10, 32767);
     }
 
     // A saved rectangle beyond the screens or below the pop-up's minimum, as
@@ -383,16 +386,18 @@ private slots:
     // no more than their size and no less than its minimum.
     void savedPopupRectangleKeptOnTheScreens()
     {
-        QFETCH(int, index);
+        QFETCH(int, number);
         QFETCH(QRect, saved);
+        const auto index = CGlobalSettings::FormIndex(number);
         m_workspace.reset();
         const QRect kept = CGlobalSettings::getFormRect(index);
         CGlobalSettings::setFormRect(index, saved);
         m_workspace = std::make_unique<ProbeWorkspace>();
         CGlobalSettings::setFormRect(index, kept);
         const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
-        const CPopupFormBase* popup = index == 1 ? static_cast<CPopupFormBase*>(m_workspace->probe().rotateForm())
-                                                 : m_workspace->probe().settingsForm();
+        const CPopupFormBase* popup = index == CGlobalSettings::RotationForm
+                                          ? static_cast<CPopupFormBase*>(m_workspace->probe().rotateForm())
+                                          : m_workspace->probe().settingsForm();
         const QRect placed = popup->geometry();
         const QString shown =
             QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height());
