@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CGlobalSettings.h"
 #include "app/WriteFailure.h"
 #include "printer/CSendFileMainForm.h"
 #include "profiles/settingsLimits.h"

@@ -2,6 +2,7 @@
 
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
+#include "popups/SupportControl.h"
 #include "view/ChangeObject.h"
 #include "view/ViewMode.h"
 #include "workspace/PreviewState.h"

@@ -24,8 +24,6 @@
 #include <QSignalSpy>
 #include <QVector4D>
 
-Q_DECLARE_METATYPE(SupportControl)
-
 namespace {
 
 // The three arrays of every mesh of an object.
