@@ -87,7 +87,7 @@ public:
     double getMaterialCostM(int n);
 
     // The kinds of getSettingsList; extruder k's is ExtruderSettings + k.
-    enum SettingsKind {
+    enum SettingsKind : int {
         LegacySettings = 1,
         GlobalSettings = 2,
         GlobalSettingsWithoutMachine = 3,

@@ -49,7 +49,7 @@ public:
     // The settings name; for a built-in preset ("@$@$%_2") the preset's own name.
     QString getDisplayName();
     // What an undo command changed in the profile.
-    enum ChangeKind {
+    enum ChangeKind : int {
         PreferencesChanged = 3,
         SupportChanged = 4,
         SettingsDeleted = 5,
