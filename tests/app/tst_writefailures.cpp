@@ -77,8 +77,9 @@ private slots:
     {
         const QString file = CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineDual);
         QCOMPARE(file, CGlobalSettings::tempDir + "/resources/Korvalinder_Dual.def.json");
-        for (const QString& name : {"Korvalinder_Dual.def.json", "fdmprinter.def.json", "fdmextruder.def.json",
-                                    "Korvalinder_Dual_extruder_left.def.json"})
+        const QStringList unpacked{"Korvalinder_Dual.def.json", "fdmprinter.def.json", "fdmextruder.def.json",
+                                   "Korvalinder_Dual_extruder_left.def.json"};
+        for (const QString& name : unpacked)
             QVERIFY2(QFileInfo(CGlobalSettings::tempDir + "/resources/" + name).size() > 100, qPrintable(name));
         QCOMPARE(CGlobalSettings::unpackMachineDefinition(CGlobalSettings::MachineSingle),
                  CGlobalSettings::tempDir + "/resources/Korvalinder.def.json");
@@ -97,7 +98,7 @@ private slots:
         }
         CGlobalSettings::dataDir = saved;
         CGlobalSettings::tempDir = savedTemp;
-        for (const QString& folder : {"full/resources", "fulltemp/resources"}) {
+        for (const QString& folder : QStringList{"full/resources", "fulltemp/resources"}) {
             for (const QFileInfo& left : QDir(m_dir.filePath(folder)).entryInfoList(QDir::Files))
                 QVERIFY2(left.size() < 4096, qPrintable(left.filePath())); // whole, as it fits
             QVERIFY(!QFile::exists(m_dir.filePath(folder) + "/fdmprinter.def.json"));

@@ -13,6 +13,8 @@ namespace {
 
 const char* lineEndAt(const char* p, const char* end)
 {
+    if (p >= end)
+        return end;
     const void* newline = std::memchr(p, '\n', size_t(end - p));
     return newline ? static_cast<const char*>(newline) : end;
 }
