@@ -2,6 +2,7 @@
 // through the launcher: what the plate check lets through prints on the
 // plate, and a G-code that would print past its edge is refused, its start
 // and end G-code read as the printer moves.
+#include "installedEngine.h"
 #include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
@@ -15,7 +16,6 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
@@ -58,11 +58,8 @@ private:
 
 void tst_adhesion_engine::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
-        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
-    CGlobalSettings::initFolders();
-    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
-    QVERIFY(QFile::exists(CSlicer::enginePath()));
+    const QString missing = useInstalledEngine();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void tst_adhesion_engine::init()

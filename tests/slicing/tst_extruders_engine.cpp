@@ -1,6 +1,7 @@
 // Which nozzle prints what, read from the real engine's G-code through the
 // launcher: the tool changes are followed from the file's first line, the
 // start code's included, as the printer follows them.
+#include "installedEngine.h"
 #include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
@@ -10,7 +11,6 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
@@ -122,11 +122,8 @@ private:
 
 void tst_extruders_engine::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
-        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
-    CGlobalSettings::initFolders();
-    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
-    QVERIFY(QFile::exists(CSlicer::enginePath()));
+    const QString missing = useInstalledEngine();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void tst_extruders_engine::init()

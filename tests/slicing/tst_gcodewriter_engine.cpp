@@ -1,5 +1,6 @@
 // The final writer on real engine output: the launcher in the program folder
 // and the engine slice a plate, then the job writes the user's file.
+#include "installedEngine.h"
 #include "slicerFixtures.h"
 
 #include "eventWait.h"
@@ -12,7 +13,6 @@
 
 #include <QFutureWatcher>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -68,13 +68,8 @@ private:
 
 void tst_gcodewriter_engine::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
-        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
-    CGlobalSettings::initFolders();
-    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
-    // A loaded test machine may take more than the usual second to start the launcher.
-    CSlicer::setProbeTimeout(60000);
-    QVERIFY(QFile::exists(CSlicer::enginePath()));
+    const QString missing = useInstalledEngine();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void tst_gcodewriter_engine::init()

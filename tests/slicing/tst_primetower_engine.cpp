@@ -3,6 +3,7 @@
 // adhesion, a tower too large for the plate is refused, and the arrangement
 // keeps the models out of it.
 #include "engineGCode.h"
+#include "installedEngine.h"
 #include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
@@ -12,7 +13,6 @@
 #include "slicing/launcher/GCodeExtent.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -94,12 +94,8 @@ private:
 
 void tst_primetower_engine::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
-        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
-    CGlobalSettings::initFolders();
-    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
-    CSlicer::setProbeTimeout(60000);
-    QVERIFY(QFile::exists(CSlicer::enginePath()));
+    const QString missing = useInstalledEngine();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 // The first start's settings on the two-extruder printer, all at once.

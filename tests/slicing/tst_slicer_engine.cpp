@@ -1,6 +1,7 @@
 // Runs the driver end to end: the launcher in the program folder and the real engine.
 #include "engineGCode.h"
 #include "eventWait.h"
+#include "installedEngine.h"
 #include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVector3D>
@@ -101,13 +101,8 @@ private:
 
 void tst_slicer_engine::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
-        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
-    CGlobalSettings::initFolders();
-    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
-    // A loaded test machine may take more than the usual second to start the launcher.
-    CSlicer::setProbeTimeout(60000);
-    QVERIFY(QFile::exists(CSlicer::enginePath()));
+    const QString missing = useInstalledEngine();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void tst_slicer_engine::init()

@@ -2,6 +2,7 @@
 // the launcher: each slice ends in a G-code that holds every object whole,
 // or in a refusal that names its cause.
 #include "engineGCode.h"
+#include "installedEngine.h"
 #include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QMap>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -132,11 +132,8 @@ private:
 
 void tst_slicer_settings::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
-        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
-    CGlobalSettings::initFolders();
-    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
-    QVERIFY(QFile::exists(CSlicer::enginePath()));
+    const QString missing = useInstalledEngine();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void tst_slicer_settings::init()
